@@ -2,10 +2,12 @@
 // writes and reads back to the same saved fields, and that is judged playable or refused with
 // a reason.
 //
-// libFuzzer:  clang++ -std=c++20 -g -fsanitize=fuzzer,address,undefined
-//                 tests/fuzz_savefile.cpp src/io/SaveFile.cpp -o fuzz_savefile
-// Standalone: g++ -std=c++20 -DTAVORIN_FUZZ_STANDALONE -fsanitize=address,undefined
-//                 tests/fuzz_savefile.cpp src/io/SaveFile.cpp -o fuzz_savefile
+// libFuzzer:  clang++ -std=c++20 -g -fsanitize=fuzzer,address,undefined -Isrc -o fuzz_savefile
+//                 tests/fuzz_savefile.cpp src/io/SavedGame.cpp src/rules/Playable.cpp
+//                 src/core/*.cpp
+// Standalone: g++ -std=c++20 -DTAVORIN_FUZZ_STANDALONE -fsanitize=address,undefined -Isrc
+//                 -o fuzz_savefile tests/fuzz_savefile.cpp src/io/SavedGame.cpp
+//                 src/rules/Playable.cpp src/core/*.cpp
 //             ./fuzz_savefile [seconds=10] [max_iterations=0] [seed=clock]   (0: no limit)
 #include <cstddef>
 #include <cstdint>
@@ -14,7 +16,8 @@
 #include <string>
 #include <string_view>
 
-#include "io/SaveFile.h"
+#include "io/SavedGame.h"
+#include "rules/Playable.h"
 
 namespace {
 

@@ -4,7 +4,9 @@
 #include <random>
 
 #include "core/Texts.h"
-#include "io/SaveFile.h"
+#include "io/FileRead.h"
+#include "io/SavedGame.h"
+#include "rules/Playable.h"
 #include "support/Fixture.h"
 
 namespace tavorin::test {

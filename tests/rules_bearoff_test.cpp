@@ -1,7 +1,7 @@
 // The flags the board refresh derives: who may bear off, and COM's count over fifteen.
 #include <gtest/gtest.h>
 
-#include "game/rules/BearOff.h"
+#include "rules/BearOff.h"
 #include "support/Boards.h"
 
 namespace tavorin::test {

@@ -1,7 +1,7 @@
 // COM's move choice for one die, from positions alone.
 #include <gtest/gtest.h>
 
-#include "game/rules/ComChoice.h"
+#include "rules/ComChoice.h"
 #include "support/Boards.h"
 
 namespace tavorin::test {

@@ -1,7 +1,7 @@
 // Entering from the bar: which entry points are open to either side.
 #include <gtest/gtest.h>
 
-#include "game/rules/Entry.h"
+#include "rules/Entry.h"
 #include "support/Boards.h"
 
 namespace tavorin::test {

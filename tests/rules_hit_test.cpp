@@ -1,7 +1,7 @@
 // A lone checker on the landing point goes to its owner's bar.
 #include <gtest/gtest.h>
 
-#include "game/rules/Hit.h"
+#include "rules/Hit.h"
 #include "support/Boards.h"
 
 namespace tavorin::test {

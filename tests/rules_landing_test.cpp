@@ -1,7 +1,7 @@
 // Where the player's click on a point leads.
 #include <gtest/gtest.h>
 
-#include "game/rules/Landing.h"
+#include "rules/Landing.h"
 #include "support/Boards.h"
 
 namespace tavorin::test {

@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "Model.h"
-#include "Platform.h"
 #include "core/GameState.h"
 #include "core/NumberText.h"
+#include "roles/Platform.h"
 
 namespace tavorin {
 namespace test {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Platform.h"
 #include "core/Texts.h"
+#include "roles/Platform.h"
 
 namespace tavorin {
 

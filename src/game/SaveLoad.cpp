@@ -1,7 +1,10 @@
 // Save As and Open: the game record to and from a small text file.
 #include "MainForm.h"
 #include "core/Texts.h"
-#include "io/SaveFile.h"
+#include "io/AtomicWrite.h"
+#include "io/FileRead.h"
+#include "io/SavedGame.h"
+#include "rules/Playable.h"
 
 namespace tavorin {
 
@@ -11,7 +14,8 @@ FilterList gameFilters() {
 }
 
 // The problem as a sentence, led by its line in the file when one line holds it.
-std::string where(const LoadError& e) {
+template <class Problem>  // a LoadError or a PositionProblem
+std::string where(const Problem& e) {
     return e.line > 0 ? fillText(texts().atLine, {std::to_string(e.line), e.message})
                       : fillText(texts().noLine, {e.message});
 }

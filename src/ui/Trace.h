@@ -3,7 +3,7 @@
 // for the benchmarks. Without the variable every call returns at once.
 #include <string>
 
-#include "game/AudioOut.h"
+#include "roles/AudioOut.h"
 
 namespace tavorin {
 

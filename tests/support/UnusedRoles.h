@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "game/Platform.h"
+#include "roles/Platform.h"
 
 namespace tavorin::test {
 

@@ -1,0 +1,21 @@
+# Compiles a file holding one #include with a library's own include paths, and fails unless the
+# outcome is the expected one: the build refuses an include of a layer the library may not use.
+#   cmake -DCOMPILER=... -DDIRS=a|b -DHEADER=core/GameState.h -DEXPECT=ok|refused -DOUT=dir -P ...
+string(REPLACE "|" ";" dirs "${DIRS}")
+set(flags -std=c++20 -fsyntax-only)
+foreach(d ${dirs})
+  list(APPEND flags -I${d})
+endforeach()
+string(MAKE_C_IDENTIFIER "${HEADER}" stem)
+set(probe ${OUT}/${stem}.cpp)
+file(WRITE ${probe} "#include \"${HEADER}\"\n")
+execute_process(COMMAND ${COMPILER} ${flags} ${probe} RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(EXPECT STREQUAL "ok" AND NOT rc EQUAL 0)
+  message(FATAL_ERROR "${HEADER} should compile with ${DIRS}:\n${err}")
+elseif(EXPECT STREQUAL "refused")
+  if(rc EQUAL 0)
+    message(FATAL_ERROR "${HEADER} compiles with ${DIRS}, but this layer may not include it")
+  elseif(NOT err MATCHES "No such file")
+    message(FATAL_ERROR "${HEADER} failed for another reason than a missing layer:\n${err}")
+  endif()
+endif()
