@@ -3,7 +3,7 @@
 # number once it accepts clients, so nothing guesses a number or polls the server.
 #
 #   source tools/xvfb.sh; start_xvfb [WxHxD]; ...; stop_xvfb   (DISPLAY exported, XVFB_PID set)
-#   tools/xvfb.sh CMD [ARGS...]                                   (CMD runs under a fresh Xvfb)
+#   [XVFB_SCREEN=WxHxD] tools/xvfb.sh CMD [ARGS...]               (CMD runs under a fresh Xvfb)
 
 # Starts Xvfb with the given screen (default 1600x1200x24) and exports DISPLAY.
 start_xvfb() {
@@ -40,7 +40,7 @@ stop_xvfb() {
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
     set -euo pipefail
     [ $# -gt 0 ] || { echo "usage: $0 CMD [ARGS...]" >&2; exit 2; }
-    start_xvfb
+    start_xvfb "${XVFB_SCREEN:-}"
     trap stop_xvfb EXIT
     "$@"
 fi

@@ -4,29 +4,22 @@
 # As onto a symbolic link writes the file it names; a plain Save As holds the prepared position.
 source "$(dirname "$0")/lib.sh"
 
-# A mid-game position: lines 1-24 pair COM's index i with the player's index i.
+# A mid-game position, and the same game with 16 COM checkers: COM could never move again.
+game=(mine=3:3,11:5,18:7 turnState=1 dice=3,4,0,0 movesLeft=2
+      comCanBearOff= myCanBearOff= comBestFrom= comScore= comBestDie=)
 prepared="$WORK/prepared.kif"
-{
-    for i in $(seq 0 23); do
-        com=0 me=0
-        case $i in 0) com=2 ;; 3) me=3 ;; 11) com=4 me=5 ;; 18) com=9 me=7 ;; esac
-        printf ' %d  %d \r\n' $com $me
-    done
-    for v in 0 1 3 4 0 0 2 0 0 0 0; do printf ' %d \r\n' $v; done   # lines 25-35
-    printf '\r\n\r\n\r\n\r\n\r\n'                                     # lines 36-40 empty
-    printf ' 0 \r\n 0 \r\n 0 \r\n'                                    # lines 41-43
-} >"$prepared"
-
-# The same game with 16 COM checkers: COM could never move again.
+"$FIXTURE" savegame com=0:2,11:4,18:9 "${game[@]}" >"$prepared"
 unplayable="$WORK/unplayable.kif"
-sed '1s/.*/ 3  0 \r/' "$prepared" >"$unplayable"
+"$FIXTURE" savegame com=0:3,11:4,18:9 "${game[@]}" >"$unplayable"
+open_title=$(text openTitle)
+save_title=$(text saveTitle)
 
 start_game
 dialog_open() { find_window "$1"; }
-dialog_closed() { ! find_window "ファイルを開く"; }
+dialog_closed() { ! find_window "$open_title"; }
 open_file() {
     key ctrl+o
-    wait_for 15 dialog_open "ファイルを開く" || fail "the open dialog did not come up"
+    wait_for 15 dialog_open "$open_title" || fail "the open dialog did not come up"
     sleep 0.5
     xdotool type --delay 20 "$1"
     key Return
@@ -35,10 +28,10 @@ open_file() {
 
 shot "$WORK/before.png"
 open_file "$unplayable"
-wait_for 15 windows_named 2 TAVORIN || fail "no message for an unplayable file"
-newest_window TAVORIN && keep_shot "$FOUND" refused-open.png
+wait_for 15 windows_named 2 "$TITLE" || fail "no message for an unplayable file"
+newest_window "$TITLE" && keep_shot "$FOUND" refused-open.png
 key Return
-wait_for 15 windows_named 1 TAVORIN || fail "the message stayed"
+wait_for 15 windows_named 1 "$TITLE" || fail "the message stayed"
 click 900 600
 shot "$WORK/after.png"
 differs "$WORK/before.png" "$WORK/after.png" 0 0 991 696 && fail "a refused file changed the window"
@@ -54,7 +47,7 @@ save_as() {
     key alt+f
     wait_for 10 menu_open || fail "the File menu did not open"
     key Return
-    wait_for 15 dialog_open "ファイルを保存する" || fail "the save dialog did not come up $1"
+    wait_for 15 dialog_open "$save_title" || fail "the save dialog did not come up $1"
 }
 save_as
 sleep 0.5
@@ -62,12 +55,12 @@ sleep 0.5
 key ctrl+a
 xdotool type --delay 20 "$WORK/no-such-folder/game.kif"
 key Return
-wait_for 15 windows_named 2 "ファイルを保存する" || fail "no message for a missing folder"
-newest_window "ファイルを保存する" && keep_shot "$FOUND" refused-folder.png
+wait_for 15 windows_named 2 "$save_title" || fail "no message for a missing folder"
+newest_window "$save_title" && keep_shot "$FOUND" refused-folder.png
 key Return
-wait_for 15 windows_named 1 "ファイルを保存する" || fail "the save dialog closed or the message stayed"
+wait_for 15 windows_named 1 "$save_title" || fail "the save dialog closed or the message stayed"
 [ ! -e "$WORK/no-such-folder" ] || fail "the missing folder was made"
-newest_window "ファイルを保存する" && xdotool windowfocus --sync "$FOUND"  # no window manager does
+newest_window "$save_title" && xdotool windowfocus --sync "$FOUND"  # no window manager does
 
 # A link into a synced folder: its target is replaced, after the usual question.
 mkdir "$WORK/games" "$WORK/synced"
@@ -76,7 +69,7 @@ ln -s ../synced/real.kif "$WORK/games/last.kif"
 key ctrl+a
 xdotool type --delay 20 "$WORK/games/last.kif"
 key Return
-wait_for 15 windows_named 2 "ファイルを保存する" || fail "no question before replacing"
+wait_for 15 windows_named 2 "$save_title" || fail "no question before replacing"
 key alt+y
 saved_through_link() { [ "$(wc -l <"$WORK/synced/real.kif")" -eq 43 ]; }
 wait_for 15 saved_through_link || fail "the file the link names was not saved"

@@ -4,6 +4,10 @@ set -euo pipefail
 [ -n "${E2E_TRACE:-}" ] && set -x
 
 GAME=${GAME:?set GAME to the tavorin executable}
+FIXTURE=${FIXTURE:?set FIXTURE to the fixture tool (texts and saved games from the game itself)}
+# A text of the game's table of texts, by its name there.
+text() { "$FIXTURE" text "$1"; }
+TITLE=$(text windowTitle)
 WORK=$(mktemp -d)
 APP_PID=
 WID=
@@ -43,7 +47,7 @@ start_game() {
     local dir=${1:-$WORK}
     (cd "$dir" && exec "$GAME" >"$WORK/game.log" 2>&1) &
     APP_PID=$!
-    wait_for 30 find_window TAVORIN || fail "no window titled TAVORIN: $(cat "$WORK/game.log")"
+    wait_for 30 find_window "$TITLE" || fail "no window titled $TITLE: $(cat "$WORK/game.log")"
     WID=$FOUND
     eval "$(xdotool getwindowgeometry --shell "$WID")"
     MENUBAR=$((HEIGHT - 696))

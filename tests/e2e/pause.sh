@@ -51,7 +51,7 @@ POLL=0.02 wait_for 10 gone || fail "Exit during the pause did not end the progra
 t1=$(now_ms)
 APP_PID=
 [ "$(last_line)" = "pause 3000" ] || fail "something ran on after Exit: $(last_line)"
-find_window TAVORIN && fail "a TAVORIN window is up after Exit: the program started again"
+find_window "$TITLE" && fail "a $TITLE window is up after Exit: the program started again"
 [ $((t1 - t0)) -le 500 ] || fail "Exit took $((t1 - t0)) ms to end the program during the pause"
 echo "Exit ended the program $((t1 - t0)) ms after the key, inside COM's pause"
 echo "pause: ok"

@@ -1,0 +1,152 @@
+// What the scripts take from the game itself, so that none writes a text or a saved game of its
+// own:
+//
+//   fixture text NAME            the text NAME of the table of texts (windowTitle, openTitle...)
+//   fixture savegame [SET...]    a saved game, as Save As writes it, on standard output
+//
+// A saved game starts from a record with every saved field 0 and empty boards; each SET is
+//   com=I:N,I:N...  mine=I:N,...   the checkers of a side on its own indexes
+//   dice=A,B,C,D                   the four dice entries
+//   FIELD=N                        one field by its name (movesLeft=2, comBar=0, myOff=1...)
+//   FIELD=                         a field that may hold no value, without one
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "core/Texts.h"
+#include "io/SavedGame.h"
+
+namespace {
+
+using tavorin::GameState;
+using tavorin::Opt16;
+using tavorin::Texts;
+
+const struct {
+    const char* name;
+    std::string_view Texts::*field;
+} kTexts[] = {
+    {"windowTitle", &Texts::windowTitle}, {"openTitle", &Texts::openTitle},
+    {"saveTitle", &Texts::saveTitle},     {"proposedName", &Texts::proposedName},
+    {"musicFiles", &Texts::musicFiles},   {"gameFiles", &Texts::gameFiles},
+};
+
+const struct {
+    const char* name;
+    int16_t GameState::*field;
+} kNumbers[] = {
+    {"rollTicks", &GameState::rollTicks},
+    {"turnState", &GameState::turnState},
+    {"myBar", &GameState::myBar},
+    {"myOff", &GameState::myOff},
+    {"comBestScore", &GameState::comBestScore},
+    {"comEntryState", &GameState::comEntryState},
+    {"comBearOffDone", &GameState::comBearOffDone},
+};
+
+const struct {
+    const char* name;
+    Opt16 GameState::*field;
+} kOptionals[] = {
+    {"movesLeft", &GameState::movesLeft},
+    {"comBar", &GameState::comBar},
+    {"comOff", &GameState::comOff},
+    {"comCanBearOff", &GameState::comCanBearOff},
+    {"myCanBearOff", &GameState::myCanBearOff},
+    {"comBestFrom", &GameState::comBestFrom},
+    {"comScore", &GameState::comScore},
+    {"comBestDie", &GameState::comBestDie},
+};
+
+[[noreturn]] void usage(const std::string& why) {
+    std::cerr << "fixture: " << why << "\nusage: fixture text NAME | fixture savegame [SET...]\n";
+    std::exit(2);
+}
+
+int16_t number(const std::string& text) {
+    try {
+        size_t used = 0;
+        const int v = std::stoi(text, &used);
+        if (used == text.size() && v >= -32768 && v <= 32767) return static_cast<int16_t>(v);
+    } catch (const std::exception&) {
+    }
+    usage("not a number: \"" + text + "\"");
+}
+
+// "I:N,I:N" into a board of one side.
+void setBoard(std::array<int16_t, 24>& board, const std::string& list) {
+    board = {};
+    std::istringstream in(list);
+    for (std::string item; std::getline(in, item, ',');) {
+        const size_t colon = item.find(':');
+        const int16_t index = number(item.substr(0, colon));
+        if (colon == std::string::npos || index < 0 || index > 23) usage("not I:N: " + item);
+        board[static_cast<size_t>(index)] = number(item.substr(colon + 1));
+    }
+}
+
+void set(GameState& s, const std::string& name, const std::string& value) {
+    if (name == "com") return setBoard(s.comBoard, value);
+    if (name == "mine") return setBoard(s.myBoard, value);
+    if (name == "dice") {
+        std::istringstream in(value);
+        std::string v;
+        for (auto& d : s.diceMoves) {
+            if (!std::getline(in, v, ',')) usage("dice takes four entries");
+            d = number(v);
+        }
+        return;
+    }
+    for (const auto& f : kNumbers) {
+        if (name == f.name) {
+            s.*f.field = number(value);
+            return;
+        }
+    }
+    for (const auto& f : kOptionals) {
+        if (name == f.name) {
+            if (value.empty()) {
+                (s.*f.field).reset();
+            } else {
+                s.*f.field = number(value);
+            }
+            return;
+        }
+    }
+    usage("no saved field named " + name);
+}
+
+GameState allZero() {
+    GameState s;
+    for (const auto& f : kOptionals)
+        s.*f.field = 0;
+    return s;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string command = argc > 1 ? argv[1] : "";
+    if (command == "text" && argc == 3) {
+        for (const auto& t : kTexts) {
+            if (std::string_view(argv[2]) == t.name) {
+                std::cout << tavorin::texts().*t.field << '\n';
+                return 0;
+            }
+        }
+        usage(std::string("no text named ") + argv[2]);
+    }
+    if (command != "savegame") usage("no command " + command);
+    GameState s = allZero();
+    for (int i = 2; i < argc; ++i) {
+        const std::string set_ = argv[i];
+        const size_t eq = set_.find('=');
+        if (eq == std::string::npos) usage("not NAME=VALUE: " + set_);
+        set(s, set_.substr(0, eq), set_.substr(eq + 1));
+    }
+    std::cout << tavorin::formatSavedGame(s);
+    return 0;
+}
