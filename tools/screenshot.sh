@@ -11,6 +11,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 game=$(realpath "${1:-$root/build/tavorin}")
 out=$(realpath -m "${2:-$root/docs/screenshot.png}")
 [ -x "$game" ] || { echo "no game at $game: build it first" >&2; exit 2; }
+fixture=$(dirname "$game")/tools/fixture  # built with the tests, beside the game
+[ -x "$fixture" ] || { echo "no $fixture: build the tests too" >&2; exit 2; }
+title=$("$fixture" text windowTitle)
 for t in Xvfb xdotool import; do
     command -v "$t" >/dev/null || { echo "missing $t (apt-get install xvfb xdotool imagemagick)" >&2; exit 2; }
 done
@@ -61,10 +64,10 @@ mkdir -p "$work/home"
     exec setsid "$game" >"$work/game.log" 2>&1) &
 app=$!
 window() {
-    wid=$(xdotool search --onlyvisible --pid "$app" --name '^TAVORIN$' 2>/dev/null | head -n 1)
+    wid=$(xdotool search --onlyvisible --pid "$app" --name "^$title\$" 2>/dev/null | head -n 1)
     [ -n "$wid" ]
 }
-wait_for 60 window || fail "no window named TAVORIN within 60 s"
+wait_for 60 window || fail "no window named $title within 60 s"
 
 xdotool windowfocus --sync "$wid"
 xdotool key --clearmodifiers ctrl+n

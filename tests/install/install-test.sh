@@ -12,6 +12,7 @@
 set -euo pipefail
 
 build=$(cd "${1:?usage: install-test.sh BUILD_DIR}" && pwd)
+title=$("$build/tools/fixture" text windowTitle)  # the window's caption, from the game's texts
 id=io.github.tavorin.Tavorin
 assets=(dice.wav kati.wav mistake.wav win.wav gameover.wav bgm1.mp3)
 
@@ -101,11 +102,11 @@ env -u QT_QPA_PLATFORM HOME="$home" PATH="$prefix/bin:$PATH" \
     setsid "${tracer[@]}" $exec_line >"$work/game.log" 2>&1 &
 game=$!
 
-# Other tests may show their own TAVORIN windows on the same display: only ours counts, the one
+# Other tests may show their own game windows on the same display: only ours counts, the one
 # whose process is in the session started above.
 our_window() {
     local w p
-    for w in $(xdotool search --onlyvisible --name '^TAVORIN$' 2>/dev/null); do
+    for w in $(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null); do
         p=$(xdotool getwindowpid "$w" 2>/dev/null) || continue
         if [ "$(ps -o sid= -p "$p" | tr -d ' ')" = "$game" ]; then
             echo "$w $p"
@@ -117,7 +118,7 @@ found=
 deadline=$((SECONDS + 90))
 while [ -z "$found" ]; do
     kill -0 "$game" 2>/dev/null || { cat "$work/game.log" >&2; fail "the game ended before its window showed"; }
-    [ $SECONDS -lt $deadline ] || { cat "$work/game.log" >&2; fail "no window named TAVORIN within 90 s"; }
+    [ $SECONDS -lt $deadline ] || { cat "$work/game.log" >&2; fail "no window named $title within 90 s"; }
     found=$(our_window)
     [ -n "$found" ] || sleep 0.2
 done
