@@ -65,7 +65,7 @@ TEST_F(PauseTest, MenuCommandsInComsPauseActAtOnce) {
         } else {
             // and COM's turn went on to its end
             EXPECT_EQ(p.count("sleep 3000"), 2);
-            EXPECT_EQ(g.st.turnState, PlayerTurn);
+            EXPECT_EQ(g.state().turnState, PlayerTurn);
         }
     }
 }
@@ -83,11 +83,11 @@ TEST_F(PauseTest, MoveCancelInComsPauseIsIgnored) {
     p.runFor(pauseAt + 20'000);
     pf.runUntil(p.now);
     // The same turn as without it, and the same roll of the player's after it.
-    EXPECT_EQ(g.st.comBoard, st.comBoard);
+    EXPECT_EQ(g.state().comBoard, st.comBoard);
     EXPECT_EQ(p.count("sleep 3000"), 2);
     EXPECT_EQ(p.count("sound dice.wav"), pf.count("sound dice.wav"));
-    EXPECT_EQ(g.ui.Label1.text, f.ui.Label1.text);
-    EXPECT_EQ(g.st.turnState, st.turnState);
+    EXPECT_EQ(g.model().Label1.text, f.model().Label1.text);
+    EXPECT_EQ(g.state().turnState, st.turnState);
 }
 
 // A click made while a checker travels reaches the game in the next pass: inside the travel
@@ -103,18 +103,15 @@ TEST_F(PauseTest, BoardClickInAPauseWaitsForTheNextPass) {
         SCOPED_TRACE(c.after);
         VirtualPlatform p;
         MainForm& g = startedGame(p);
-        g.st.myBoard = points("0:2 11:5 16:3 18:5");
-        g.st.comBoard = points("0:2 11:5 16:3 18:5");
-        g.st.diceMoves = {3, 4, 0, 0};
-        g.st.movesLeft = 2;
+        FormProbe::setPosition(g, {.mine = kStartingBoard, .coms = kStartingBoard, .dice = {3, 4}});
         p.clearCalls();
         const int64_t t0 = p.now;
         p.at(t0 + c.after, Event::click(Control::PLACE, 20 * 11));  // point 12, by the 4
         p.send(Event::click(Control::PLACE, 0));                    // point 1, by the 3
         p.runFor(0);
-        EXPECT_EQ(g.st.myBoard[3], 1);
-        EXPECT_EQ(g.st.myBoard[15], c.secondMove ? 1 : 0);
-        EXPECT_EQ(g.st.turnState, c.secondMove ? ComTurn : PlayerTurn);  // the turn is over
+        EXPECT_EQ(g.state().myBoard[3], 1);
+        EXPECT_EQ(g.state().myBoard[15], c.secondMove ? 1 : 0);
+        EXPECT_EQ(g.state().turnState, c.secondMove ? ComTurn : PlayerTurn);  // the turn is over
         EXPECT_EQ(p.count("sound kati.wav"), c.secondMove ? 3 + 4 : 3);
         EXPECT_EQ(p.count("sound mistake.wav"), 0);
         if (c.secondMove) {
@@ -142,9 +139,11 @@ TEST_F(PauseTest, InTheWinPauseTheMusicLoopsAndExitEndsWithoutARestart) {
         SCOPED_TRACE(exits ? "Exit" : "no Exit");
         VirtualPlatform p;
         MainForm& g = startedGame(p);
-        g.st.myBoard = points("23:1");
-        g.st.myOff = 14;
-        g.st.diceMoves = {1, 2, 0, 0};
+        test::changePosition(g, [](Position& pos) {
+            pos.mine = "23:1";
+            pos.myOff = 14;
+            pos.dice = {1, 2, 0, 0};
+        });
         FormProbe::refreshBoard(g);
         const int64_t t0 = p.now;
         p.musicLengthMs = t0 + 2000;  // ends inside the 5000 ms

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/Texts.h"
+#include "support/FormProbe.h"
 #include "ui/QtPlatform.h"
 
 namespace tavorin {
@@ -115,10 +116,9 @@ TEST(Window, PauseKeepsPaintingAndDefersInput) {
     platform.start();
     MainForm& f = platform.form();
     f.deliver(Event::command(MenuId::mnuNew));
-    f.ui.Timer1.setEnabled(false);  // the player's turn, with no roll running
-    f.st.movesLeft = 2;
-    f.st.myBoard[5] = 0;
-    f.st.diceMoves = {3, 4, 0, 0};  // a click on an empty point is refused at once
+    // The player's turn, with no roll running; a click on an empty point is refused at once.
+    test::FormProbe::setPosition(
+        f, {.mine = test::kStartingBoard, .coms = test::kStartingBoard, .dice = {3, 4, 0, 0}});
     BoardView* v = platform.window().view();
 
     struct PaintCounter : QObject {
@@ -131,21 +131,21 @@ TEST(Window, PauseKeepsPaintingAndDefersInput) {
     v->installEventFilter(&counter);
     std::string labelDuringPause = "unset";
     QTimer::singleShot(300, [&] {
-        const QPoint at = centreOf(f.ui.PLACE[20 * 5].rect);
+        const QPoint at = centreOf(f.model().PLACE[20 * 5].rect);
         for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
             QCoreApplication::postEvent(
                 v, new QMouseEvent(type, at, v->mapToGlobal(at), Qt::LeftButton,
                                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
                                    {}));
-        f.ui.Label1.text = "changed during the pause";  // something new to paint
+        test::FormProbe::window(f).Label1.text = "changed during the pause";  // new to paint
     });
-    QTimer::singleShot(2000, [&] { labelDuringPause = f.ui.Label2.text; });
+    QTimer::singleShot(2000, [&] { labelDuringPause = f.model().Label2.text; });
     platform.sleepMs(3000);
     EXPECT_GT(counter.paints, 0);
     EXPECT_EQ(labelDuringPause, "");
-    for (int i = 0; i < 50 && f.ui.Label2.text.empty(); ++i)
+    for (int i = 0; i < 50 && f.model().Label2.text.empty(); ++i)
         platform.doEvents();
-    EXPECT_EQ(f.ui.Label2.text, texts().refused);
+    EXPECT_EQ(f.model().Label2.text, texts().refused);
 }
 
 // Runs `inspect` on the file dialog once it is up, then lets `finish` close it.
@@ -188,7 +188,7 @@ TEST(Window, MenuOpensDuringAPause) {
             shownAt = clock.elapsed();
             shownInPause = platform.inPause();
             platform.window().action(MenuId::mnuBGMStop)->trigger();
-            stoppedInPause = platform.inPause() && !platform.form().ui.Timer4.enabled();
+            stoppedInPause = platform.inPause() && !platform.form().model().Timer4.enabled();
         }
     });
     QTimer::singleShot(200, [&] {
@@ -210,7 +210,7 @@ TEST(Window, DialogOpenedInAPauseHoldsThePauseUntilItCloses) {
     QtPlatform platform("");
     platform.start();
     MainForm& f = platform.form();
-    f.ui.item(MenuId::mnuSaveAs).enabled = true;  // as in a game under way
+    test::FormProbe::window(f).item(MenuId::mnuSaveAs).enabled = true;  // as in a game
     platform.window().sync();
     QElapsedTimer clock;
     qint64 closedAt = -1;

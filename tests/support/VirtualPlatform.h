@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/MainForm.h"
+#include "game/PendingInput.h"
 
 namespace tavorin::test {
 
@@ -94,14 +95,16 @@ private:
     };
     void record(const std::string& what) { calls.push_back({now, what}); }
     void dispatch(const Event& e);
-    bool nextDue(int64_t& when, int& timer, int& input, bool inPause) const;
-    void fire(int timer, int input);
+    void flushPending();
+    bool nextDue(int64_t& when, int& timer, int& input) const;
+    Event take(int timer, int input);
     std::string dialog(const std::string& kind, const std::string& title, const FilterList& f,
                        const std::string& dir, const std::string& proposed);
 
     std::unique_ptr<MainForm> form_;
     std::array<int64_t, 4> due_{};
     std::vector<Pending> input_;
+    PendingInput pending_;  // what a pause held for the next pass
     uint64_t order_ = 0;
     std::map<std::string, int64_t> musicOpenedAt_;  // open file -> virtual time its play began
 };
