@@ -48,6 +48,30 @@ TEST_F(MusicTest, StopThenNewGameKeepsItOffUntilPlay) {
     EXPECT_EQ(pf.count("play bgm1.mp3"), 2);  // looping again
 }
 
+// Play after Stop turns the watchdog on again: the track loops as it did before.
+TEST_F(MusicTest, StopThenPlayLoopsAgain) {
+    command(MenuId::mnuBGMStop);
+    pf.runFor(300);
+    command(MenuId::menBGMPlay);
+    const int64_t played = pf.now;
+    pf.clearCalls();
+    pf.runFor(1100);
+    EXPECT_EQ(timeOf(pf, "close bgm1.mp3"), played + 1000);
+    EXPECT_EQ(pf.count("play bgm1.mp3"), 1);
+}
+
+// Play while the music plays leaves the running watchdog's count alone: its next query comes
+// when it would have come.
+TEST_F(MusicTest, PlayWhilePlayingKeepsTheWatchdogsCount) {
+    command(MenuId::mnuNew);  // the watchdog at 100 ms from here
+    const int64_t t0 = pf.now;
+    pf.runFor(150);
+    command(MenuId::menBGMPlay);
+    pf.clearCalls();
+    pf.runFor(100);
+    EXPECT_EQ(timeOf(pf, "mode bgm1.mp3"), t0 + 200);
+}
+
 TEST_F(MusicTest, ChoosingATrackReplacesTheMusicForTheRun) {
     pf.dialogAnswers = {"/music/other.mp3"};
     command(MenuId::mnuMselect);

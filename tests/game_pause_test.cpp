@@ -1,5 +1,6 @@
 // The pauses of a travelling checker, of COM's moves and of a won game: the menus, closing and
 // the music watchdog answer inside them; the board's input waits for the next pass of events.
+#include "core/Texts.h"
 #include "support/Fixture.h"
 
 namespace tavorin::test {
@@ -118,6 +119,27 @@ TEST_F(PauseTest, BoardClickInAPauseWaitsForTheNextPass) {
             EXPECT_EQ(timeOf(p, "sleep 350", t0 + c.landed), t0 + c.landed);
         }
     }
+}
+
+// A double-click made during COM's last pause is held; COM hands back, and right after, before
+// the player's roll has ticked once, the held double-click passes the turn back to COM.
+TEST_F(PauseTest, ClickHeldInComsLastPauseActsRightAfterIt) {
+    const int64_t firstPause = comsFirstPause();
+    VirtualPlatform probe;
+    startedGame(probe, 2, 5);
+    const int64_t lastPause = timeOf(probe, "sleep 3000", firstPause + 1);
+    ASSERT_GT(lastPause, firstPause);
+    ASSERT_EQ(probe.count("sleep 3000"), 2);
+
+    for (int t = 0; t < 6; ++t)
+        pf.queueDice({2, 5});
+    command(MenuId::mnuNew);
+    pf.at(lastPause + 1000, Event::dblClick(Control::DICE, 0));
+    pf.runUntil(lastPause + 3000);  // the pause is over, and nothing after it has run
+    EXPECT_EQ(f.phase(), Phase::ComRoll);
+    EXPECT_EQ(f.model().Label2.text, texts().comsTurn);
+    EXPECT_FALSE(f.model().Timer3.enabled());
+    EXPECT_LT(timeOf(pf, "sound dice.wav", lastPause), 0);  // the player's roll never ticked
 }
 
 // The music loops inside pauses too: a track that ends in one starts again at once.

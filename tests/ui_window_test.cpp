@@ -171,6 +171,26 @@ void postClick(QWidget* w, QPoint at) {
                             type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {}));
 }
 
+// A click held in a pause acts in the first pass after it, before input that came later: the
+// dice exchanged in the pause decide which die the click on a point after it plays.
+TEST(Window, ClickHeldInAPauseActsBeforeLaterInput) {
+    QtPlatform platform("");
+    platform.start();
+    MainForm& f = platform.form();
+    f.deliver(Event::command(MenuId::mnuNew));
+    test::FormProbe::setPosition(f, {.mine = "0:2", .dice = {3, 4, 0, 0}});
+    test::FormProbe::refreshBoard(f);
+    platform.window().sync();
+    BoardView* v = platform.window().view();
+    QTimer::singleShot(300, [&] { postClick(v, centreOf(f.model().DICE[0].rect)); });
+    platform.sleepMs(1000);
+    EXPECT_EQ(f.state().diceMoves[0], 3);             // held while the game paused
+    postClick(v, centreOf(f.model().PLACE[0].rect));  // point 1, by the die that plays first
+    for (int i = 0; i < 500 && f.state().myBoard[0] == 2; ++i)
+        QTest::qWait(20);
+    EXPECT_EQ(f.state().myBoard, test::points("0:1 4:1"));  // by the 4
+}
+
 // The File menu opens inside a 3000 ms pause, at once, and not only after it; its commands act
 // there too.
 TEST(Window, MenuOpensDuringAPause) {

@@ -63,6 +63,11 @@ void QtPlatform::deliver(const Event& e) {
         pending_.hold(e);
         return;
     }
+    flushPending();  // what a pause held comes before anything that arrived after it
+    handle(e);
+}
+
+void QtPlatform::handle(const Event& e) {
     form_->deliver(e);
     window_->sync();
 }
@@ -72,7 +77,7 @@ void QtPlatform::flushPending() {
     while (pauseDepth_ == 0) {
         const std::optional<Event> e = pending_.next();
         if (!e) return;
-        deliver(*e);
+        handle(*e);
     }
 }
 

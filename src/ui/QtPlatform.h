@@ -49,6 +49,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void handle(const Event& e);
     void flushPending();
     std::string fileDialog(bool save, const std::string& title, const FilterList& filters,
                            const std::string& dir, const std::string& proposed);
