@@ -37,10 +37,12 @@ public:
     // times while no handler runs. Returns false once the program has ended.
     bool runUntil(int64_t t);
     bool runFor(int64_t ms) { return runUntil(now + ms); }
-    // Delivers an event now, as the window would when no handler is running.
+    // Delivers an event now, as the window would when no handler is running: after what the
+    // last pause held.
     bool send(const Event& e);
-    // Scripted input: delivered at its time, or at the next pass of pending events after it;
-    // a menu command or closing that falls inside a pause runs at its time within the pause.
+    // Scripted input: delivered at its time. A menu command or closing that falls inside a pause
+    // runs at its time within the pause; other input is held as the window holds it
+    // (PendingInput) and comes at the first pass after the pause.
     void at(int64_t t, const Event& e);
 
     // Dice: die values for the next rolls (each die is one draw); then the seeded generator.
