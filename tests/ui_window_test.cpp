@@ -171,8 +171,8 @@ void postClick(QWidget* w, QPoint at) {
                             type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {}));
 }
 
-// A click held in a pause acts in the first pass after it, before input that came later: the
-// dice exchanged in the pause decide which die the click on a point after it plays.
+// A click held in a pause acts in the first pass after it, on its own or before input that came
+// later: the dice exchanged in the pause decide which die a click on a point after it plays.
 TEST(Window, ClickHeldInAPauseActsBeforeLaterInput) {
     QtPlatform platform("");
     platform.start();
@@ -182,13 +182,24 @@ TEST(Window, ClickHeldInAPauseActsBeforeLaterInput) {
     test::FormProbe::refreshBoard(f);
     platform.window().sync();
     BoardView* v = platform.window().view();
-    QTimer::singleShot(300, [&] { postClick(v, centreOf(f.model().DICE[0].rect)); });
-    platform.sleepMs(1000);
-    EXPECT_EQ(f.state().diceMoves[0], 3);             // held while the game paused
-    postClick(v, centreOf(f.model().PLACE[0].rect));  // point 1, by the die that plays first
-    for (int i = 0; i < 500 && f.state().myBoard[0] == 2; ++i)
-        QTest::qWait(20);
-    EXPECT_EQ(f.state().myBoard, test::points("0:1 4:1"));  // by the 4
+    const auto pauseWithDiceClicked = [&] {
+        QTimer::singleShot(300, [&] { postClick(v, centreOf(f.model().DICE[0].rect)); });
+        const int before = f.state().diceMoves[0];
+        platform.sleepMs(1000);
+        EXPECT_EQ(f.state().diceMoves[0], before);  // held while the game paused
+    };
+    const auto waitFor = [](const std::function<bool()>& done) {
+        for (int i = 0; i < 500 && !done(); ++i)
+            QTest::qWait(20);
+    };
+    pauseWithDiceClicked();
+    waitFor([&] { return f.state().diceMoves[0] == 4; });
+    EXPECT_EQ(f.state().diceMoves[0], 4);  // nothing else came: it acts on its own
+
+    pauseWithDiceClicked();                           // and back: 3 plays first
+    postClick(v, centreOf(f.model().PLACE[0].rect));  // point 1, right after the pause
+    waitFor([&] { return f.state().myBoard[0] == 1 && f.phase() != Phase::Travelling; });
+    EXPECT_EQ(f.state().myBoard, test::points("0:1 3:1"));  // by the 3
 }
 
 // The File menu opens inside a 3000 ms pause, at once, and not only after it; its commands act
