@@ -142,6 +142,32 @@ TEST_F(PauseTest, ClickHeldInComsLastPauseActsRightAfterIt) {
     EXPECT_LT(timeOf(pf, "sound dice.wav", lastPause), 0);  // the player's roll never ticked
 }
 
+// Input held in the last step of a travel is still held when the move's handler returns; it
+// comes before the next input: the mouse's newest position is the one sent after the move.
+TEST_F(PauseTest, HeldInputComesBeforeLaterInput) {
+    playerTurn("0:2 5:1", "", 1, 4);
+    pf.at(pf.now + 100, Event::mouseMove(Control::PLACE, 0));  // inside the one 350 ms step
+    clickPoint(0);                                             // 0 to 1; the 4 is next
+    pf.send(Event::mouseMove(Control::PLACE, 20 * 5));
+    pf.runFor(0);
+    for (int k = 0; k < 24; ++k)
+        EXPECT_EQ(f.model().Shape1[k].visible, k == 9) << k;
+}
+
+// A roll's timer switched off and on again after a pause held its tick starts a new count: the
+// held tick is dropped and the next one comes a whole interval after the switch.
+TEST_F(PauseTest, HeldTickOfARestartedTimerIsDropped) {
+    playerTurn(kStartingBoard, kStartingBoard, 3, 4);
+    changePosition([](Position& p) { p.rolling = TimerId::Timer3; });
+    pf.sleepMs(400);  // a pause, as a handler makes one; Timer3's tick at 300 is held
+    changePosition([](Position& p) { p.rolling.reset(); });
+    changePosition([](Position& p) { p.rolling = TimerId::Timer3; });
+    const int64_t restarted = pf.now;
+    pf.clearCalls();
+    pf.runFor(300);
+    EXPECT_EQ(timeOf(pf, "sound dice.wav"), restarted + 300);
+}
+
 // The music loops inside pauses too: a track that ends in one starts again at once.
 TEST_F(PauseTest, MusicWatchdogTicksInComsPause) {
     const int64_t pauseAt = comsFirstPause();

@@ -202,6 +202,27 @@ TEST(Window, ClickHeldInAPauseActsBeforeLaterInput) {
     EXPECT_EQ(f.state().myBoard, test::points("0:1 3:1"));  // by the 3
 }
 
+// A roll's timer switched off and on again after a pause held its tick starts a new count: the
+// held tick never reaches the game. The roll's interval is long here, so the next real tick is
+// far from the moments looked at.
+TEST(Window, HeldTickOfARestartedTimerIsDropped) {
+    QtPlatform platform("");
+    platform.start();
+    MainForm& f = platform.form();
+    f.deliver(Event::command(MenuId::mnuNew));
+    test::FormProbe::setPosition(f, {.mine = test::kStartingBoard, .coms = test::kStartingBoard});
+    test::FormProbe::window(f).Timer3.setInterval(1000);
+    test::changePosition(f, [](test::Position& p) { p.rolling = TimerId::Timer3; });
+    platform.sleepMs(1300);  // its tick at 1000 is held
+    test::changePosition(f, [](test::Position& p) { p.rolling.reset(); });
+    test::changePosition(f, [](test::Position& p) { p.rolling = TimerId::Timer3; });
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(f.state().rollTicks, 0);
+}
+
 // The File menu opens inside a 3000 ms pause, at once, and not only after it; its commands act
 // there too.
 TEST(Window, MenuOpensDuringAPause) {
