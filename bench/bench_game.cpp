@@ -31,10 +31,12 @@ BENCHMARK(BM_WholeGame)->Unit(benchmark::kMillisecond);
 // A game the player begins, then a middle-game position with COM on turn.
 MainForm& comOnTurn(VirtualPlatform& pf) {
     MainForm& f = startedGame(pf);
-    f.st.myBoard = points("0:2 4:1 11:4 16:3 18:3 21:2");
-    f.st.comBoard = points("0:1 3:2 11:4 14:1 16:2 18:3 20:2");
-    f.st.diceMoves = {3, 5, 0, 0};
-    f.st.turnState = ComTurn;
+    changePosition(f, [](Position& p) {
+        p.mine = "0:2 4:1 11:4 16:3 18:3 21:2";
+        p.coms = "0:1 3:2 11:4 14:1 16:2 18:3 20:2";
+        p.dice = {3, 5, 0, 0};
+        p.turn = ComTurn;
+    });
     FormProbe::refreshBoard(f);
     return f;
 }
@@ -43,9 +45,9 @@ MainForm& comOnTurn(VirtualPlatform& pf) {
 void BM_ComMove(benchmark::State& state) {
     VirtualPlatform pf;
     MainForm& f = comOnTurn(pf);
-    const GameState start = f.st;
+    const Position start = Position::of(f);
     for (auto _ : state) {
-        f.st = start;
+        FormProbe::setPosition(f, start);
         FormProbe::comMove(f, 0);
         pf.clearCalls();
     }
@@ -56,9 +58,11 @@ BENCHMARK(BM_ComMove)->Unit(benchmark::kMicrosecond);
 void BM_ComSearchOnly(benchmark::State& state) {
     VirtualPlatform pf;
     MainForm& f = comOnTurn(pf);
-    f.st.comBoard = points("17:1 19:2 23:2");
-    f.st.myBoard = points("1:2");
-    f.st.diceMoves = {1, 5, 0, 0};
+    changePosition(f, [](Position& p) {
+        p.coms = "17:1 19:2 23:2";
+        p.mine = "1:2";
+        p.dice = {1, 5, 0, 0};
+    });
     FormProbe::refreshBoard(f);
     for (auto _ : state) {
         FormProbe::comMove(f, 1);

@@ -36,22 +36,21 @@ struct BoardUnderWay {
 
     BoardUnderWay() {
         form.Form_Load();
-        placeStartingPosition(form.st);
-        form.st.myBoard[0] = 1;
-        form.st.myBoard[5] = 2;
-        form.st.comBoard[11] = 4;
-        form.st.comBoard[7] = 1;
-        form.st.myBar = 1;
-        form.st.comBar = 1;
-        form.st.diceMoves = {3, 5, 0, 0};
-        form.st.turnState = PlayerTurn;
-        form.ui.background = Pic::Board;
-        form.ui.saiY.visible = false;
-        form.ui.saiC.visible = false;
-        form.ui.Label1.text = texts().yourTurn;
-        form.ui.Label3.visible = true;
-        form.ui.Label3.text = "3";
-        form.ui.Shape1[8].visible = true;
+        test::FormProbe::setPosition(form, {.mine = "0:1 5:2 11:5 16:3 18:5",
+                                            .coms = "0:2 7:1 11:4 16:3 18:5",
+                                            .myBar = 1,
+                                            .comBar = 1,
+                                            .myOff = 0,
+                                            .comOff = 0,
+                                            .dice = {3, 5, 0, 0}});
+        MainModel& ui = test::FormProbe::window(form);
+        ui.background = Pic::Board;
+        ui.saiY.visible = false;
+        ui.saiC.visible = false;
+        ui.Label1.text = texts().yourTurn;
+        ui.Label3.visible = true;
+        ui.Label3.text = "3";
+        ui.Shape1[8].visible = true;
         test::FormProbe::refreshBoard(form);
     }
 };
@@ -60,7 +59,7 @@ void BM_RefreshBoard(benchmark::State& state) {
     BoardUnderWay board;
     for (auto _ : state) {
         test::FormProbe::refreshBoard(board.form);
-        benchmark::DoNotOptimize(board.form.ui.PLACE.data());
+        benchmark::DoNotOptimize(board.form.model().PLACE.data());
         benchmark::ClobberMemory();
     }
 }
@@ -88,7 +87,7 @@ private:
 void BM_PaintBoard(benchmark::State& state) {
     const int dpr = static_cast<int>(state.range(0));
     BoardUnderWay board;
-    ScaledView view(board.form.ui, dpr);
+    ScaledView view(board.form.model(), dpr);
     QImage target(view.width() * dpr, view.height() * dpr, QImage::Format_ARGB32_Premultiplied);
     target.setDevicePixelRatio(dpr);
     view.render(&target);  // draws every picture once into the view's cache
@@ -103,7 +102,7 @@ BENCHMARK(BM_PaintBoard)->ArgName("dpr")->Arg(1)->Arg(2)->Unit(benchmark::kMicro
 // What every timer tick that changes nothing costs the window: the check that skips the paint.
 void BM_ViewRefreshUnchanged(benchmark::State& state) {
     BoardUnderWay board;
-    BoardView view(board.form.ui, [](const Event&) {});
+    BoardView view(board.form.model(), [](const Event&) {});
     view.refresh();
     for (auto _ : state)
         view.refresh();

@@ -306,6 +306,16 @@ TEST_F(SdlAudioDisk, UnreadableMusicLeavesNothingOpen) {
     }
 }
 
+// A file that does not open as music leaves the music that plays alone: the track choice tries
+// the new file first and keeps the old one when it is refused.
+TEST_F(SdlAudioDisk, UnreadableMusicLeavesThePlayingOneAlone) {
+    std::ofstream(dir_ / "SaveData.kif") << " 0 \r\n 2 \r\n";
+    audio_->musicPlay("hold.wav");
+    audio_->musicPlay("SaveData.kif");
+    EXPECT_EQ(audio_->musicMode("SaveData.kif"), "");
+    EXPECT_EQ(audio_->musicMode("hold.wav"), "playing");
+}
+
 // A bare name is taken from the current folder first, then from the data folder; a name with a
 // folder is used as it is.
 TEST_F(SdlAudioDisk, FindsFilesByName) {

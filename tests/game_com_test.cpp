@@ -18,15 +18,15 @@ public:
         if (ms == 350) {
             std::string shown;
             for (int k = 0; k < 24; ++k) {
-                if (form().ui.MM[k].visible)
+                if (form().model().MM[k].visible)
                     shown += (shown.empty() ? "MM" : " MM") + std::to_string(k);
-                if (form().ui.CM[k].visible)
+                if (form().model().CM[k].visible)
                     shown += (shown.empty() ? "CM" : " CM") + std::to_string(k);
             }
             frames.push_back(shown);
-            turnStates.push_back(form().st.turnState);
+            turnStates.push_back(form().state().turnState);
         }
-        if (ms == 3000) pauseLabels.push_back(form().ui.Label1.text);
+        if (ms == 3000) pauseLabels.push_back(form().model().Label1.text);
         VirtualPlatform::sleepMs(ms);
     }
 };
@@ -45,19 +45,18 @@ protected:
     // COM on turn with this position (each side in its own numbering) and these dice.
     // Cases of a table reuse the game: New Game is offered only once.
     void comPosition(std::string_view mine, std::string_view coms, int d0, int d1, int comBar = 0) {
-        st.myBar = 0;
-        st.comBar = 0;
-        playerTurn(mine, coms, d0, d1);
-        st.comBar = static_cast<int16_t>(comBar);
-        st.comOff = static_cast<int16_t>(st.comOff - comBar);
-        st.turnState = ComTurn;
-        f.ui.Label1.text = "before";
+        playerTurn({.mine = mine,
+                    .coms = coms,
+                    .comBar = comBar,
+                    .dice = {static_cast<int16_t>(d0), static_cast<int16_t>(d1)},
+                    .turn = ComTurn});
+        FormProbe::window(f).Label1.text = "before";
         FormProbe::refreshBoard(f);
         pf.clearCalls();
     }
     // The player passes; COM's roll ends on d1, d2 and its whole turn runs in that sixth tick.
     bool comRolls(int d1, int d2) {
-        st.turnState = PlayerTurn;
+        changePosition([](Position& p) { p.turn = PlayerTurn; });
         return comRollsOn(pf, d1, d2);
     }
     // COM's pips: the bar counts as index -1.
@@ -98,7 +97,7 @@ TEST_F(ComTest, ScoresAndPlaysTheBestCandidate) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         comPosition(c.mine, c.coms, 1, c.d);
-        f.ui.PLACE[479].setPicture(Pic::Title);  // the redraw puts it right
+        FormProbe::window(f).PLACE[479].setPicture(Pic::Title);  // the redraw puts it right
         FormProbe::comMove(f, 1);
         EXPECT_EQ(st.comBestScore, c.bestScore);
         EXPECT_EQ(st.comBestFrom, c.bestFrom);
@@ -106,10 +105,10 @@ TEST_F(ComTest, ScoresAndPlaysTheBestCandidate) {
         EXPECT_EQ(st.comBoard, points(c.comsAfter));
         EXPECT_EQ(st.myBoard, points(c.mineAfter));
         EXPECT_EQ(st.myBar, c.myBar);
-        EXPECT_EQ(f.ui.Label1.text, c.message);
+        EXPECT_EQ(f.model().Label1.text, c.message);
         EXPECT_EQ(st.diceMoves[0], 1);  // the order the call found
         EXPECT_EQ(st.diceMoves[1], c.d);
-        EXPECT_NE(f.ui.PLACE[479].pic, Pic::Title);
+        EXPECT_NE(f.model().PLACE[479].pic, Pic::Title);
         EXPECT_EQ(pf.count("sleep 3000"), 1);
     }
 }
@@ -161,7 +160,7 @@ TEST_F(ComTest, BearsOffOrMovesWithinHome) {
         EXPECT_EQ(st.myBar, total(points(c.mine)) - total(st.myBoard));
         EXPECT_EQ(st.comOff - offBefore, c.off);
         EXPECT_EQ(st.comBearOffDone, c.off);
-        EXPECT_EQ(f.ui.Label1.text, c.message);
+        EXPECT_EQ(f.model().Label1.text, c.message);
         EXPECT_EQ(st.comExcess, 0);
     }
 }
@@ -170,12 +169,12 @@ TEST_F(ComTest, FifteenthCheckerEndsTheGame) {
     comPosition("5:5", "23:1", 1, 2);
     ASSERT_EQ(st.comOff, 14);
     EXPECT_FALSE(comRolls(1, 2));
-    EXPECT_EQ(f.ui.Label1.text, texts().comWinsTitle);
-    EXPECT_EQ(f.ui.Label2.text, texts().comWins);
+    EXPECT_EQ(f.model().Label1.text, texts().comWinsTitle);
+    EXPECT_EQ(f.model().Label2.text, texts().comWins);
     EXPECT_EQ(st.comOff, 15);
     EXPECT_EQ(st.comBoard[23], 0);
-    EXPECT_EQ(f.ui.UPC[14].pic, Pic::CheckerC);  // drawn off, and gone from its point
-    EXPECT_EQ(f.ui.PLACE[0].pic, Pic::Blank);
+    EXPECT_EQ(f.model().UPC[14].pic, Pic::CheckerC);  // drawn off, and gone from its point
+    EXPECT_EQ(f.model().PLACE[0].pic, Pic::Blank);
     EXPECT_EQ(pf.count("sleep 350"), 0);  // no travel for the last checker
     EXPECT_EQ(f.phase(), Phase::Over);
     EXPECT_EQ(pf.restarts, 1);
@@ -203,14 +202,16 @@ TEST_F(ComTest, AfterComsWinOnlyExitActs) {
     for (const Case& c : cases) {
         VirtualPlatform p;
         MainForm& g = startedGame(p);
-        g.st.comBoard = points("23:1");
-        g.st.comOff = 14;
+        test::changePosition(g, [](Position& pos) {
+            pos.coms = "23:1";
+            pos.comOff = 14;
+        });
         FormProbe::refreshBoard(g);
         p.at(p.now + 6 * 300 + 1000, c.e);  // inside the 5000 ms pause
         EXPECT_FALSE(comRollsOn(p, 1, 2));
         EXPECT_EQ(p.restarts, c.restarts);
-        EXPECT_TRUE(g.ui.Timer4.enabled());
-        EXPECT_FALSE(g.ui.Timer3.enabled());
+        EXPECT_TRUE(g.model().Timer4.enabled());
+        EXPECT_FALSE(g.model().Timer3.enabled());
     }
 }
 
@@ -221,13 +222,13 @@ TEST_F(ComTest, OrdinaryTurnThenHandsBack) {
     EXPECT_EQ(comPips() - pips, 8);
     EXPECT_EQ(pf.count("sleep 3000"), 2);
     EXPECT_EQ(pf.count("sound dice.wav"), 6);
-    EXPECT_EQ(f.ui.Label1.text, texts().rollingDice);
-    EXPECT_EQ(f.ui.Label2.text, "");
+    EXPECT_EQ(f.model().Label1.text, texts().rollingDice);
+    EXPECT_EQ(f.model().Label2.text, "");
     EXPECT_EQ(st.movesLeft, 2);
     EXPECT_EQ(st.rollTicks, 0);
     EXPECT_EQ(st.turnState, PlayerTurn);
-    EXPECT_FALSE(f.ui.Timer2.enabled());
-    EXPECT_TRUE(f.ui.Timer3.enabled());
+    EXPECT_FALSE(f.model().Timer2.enabled());
+    EXPECT_TRUE(f.model().Timer3.enabled());
     EXPECT_EQ(st.diceMoves[0], 3);
     EXPECT_EQ(st.diceMoves[1], 5);
 }
@@ -235,15 +236,15 @@ TEST_F(ComTest, OrdinaryTurnThenHandsBack) {
 // Sixteen COM checkers counted: COM's moves do nothing, its turn still ends as usual.
 TEST_F(ComTest, NoMoveWhileComsCountIsOverFifteen) {
     comPosition("", "0:2 11:5 16:3 18:5", 1, 1);
-    st.comOff = 1;
+    changePosition([](Position& p) { p.comOff = 1; });
     FormProbe::refreshBoard(f);
     ASSERT_EQ(st.comExcess, 1);
     comRolls(3, 5);
     EXPECT_EQ(st.comBoard, points("0:2 11:5 16:3 18:5"));
     EXPECT_EQ(pf.count("sleep 3000"), 0);
     EXPECT_EQ(pf.count("sleep 350"), 0);
-    EXPECT_EQ(f.ui.Label1.text, texts().rollingDice);
-    EXPECT_TRUE(f.ui.Timer3.enabled());
+    EXPECT_EQ(f.model().Label1.text, texts().rollingDice);
+    EXPECT_TRUE(f.model().Timer3.enabled());
 }
 
 TEST_F(ComTest, DoubleGivesFourMoves) {
@@ -252,7 +253,7 @@ TEST_F(ComTest, DoubleGivesFourMoves) {
     comRolls(4, 4);
     EXPECT_EQ(comPips() - pips, 16);
     EXPECT_EQ(pf.count("sleep 3000"), 4);
-    EXPECT_TRUE(f.ui.Timer3.enabled());
+    EXPECT_TRUE(f.model().Timer3.enabled());
 }
 
 TEST_F(ComTest, BarTurns) {
@@ -289,27 +290,24 @@ TEST_F(ComTest, BarTurns) {
         EXPECT_EQ(st.comEntryState, c.entryState);
         EXPECT_EQ(total(st.comBoard) + st.comBar + st.comOff, 15);
         EXPECT_EQ(st.myBoard, points(c.mine));
-        EXPECT_TRUE(f.ui.Timer3.enabled());
-        EXPECT_EQ(f.ui.Label1.text, texts().rollingDice);
+        EXPECT_TRUE(f.model().Timer3.enabled());
+        EXPECT_EQ(f.model().Label1.text, texts().rollingDice);
     }
 }
 
 TEST(ComEntry, HitsALonePlayerCheckerAndSaysWhere) {
     Recorder pf;
     MainForm& f = startedGame(pf);
-    f.st.myBoard = points("21:1");
-    f.st.myOff = 14;
-    f.st.comBoard = points("11:5 16:3");
-    f.st.comBar = 1;
-    f.st.comOff = 6;
+    FormProbe::setPosition(f, {.mine = "21:1", .coms = "11:5 16:3", .comBar = 1});
     FormProbe::refreshBoard(f);
     comRollsOn(pf, 3, 5);
     ASSERT_FALSE(pf.pauseLabels.empty());
     EXPECT_EQ(pf.pauseLabels[0], "COM moved  to  22");
-    EXPECT_EQ(f.st.myBar, 1);
-    EXPECT_EQ(f.st.myBoard[21], 0);
-    EXPECT_EQ(f.st.comBar, 0);
-    EXPECT_EQ(f.st.comBoard[2] + f.st.comBoard[7], 1);  // entered on 2; the 5 may move it on
+    EXPECT_EQ(f.state().myBar, 1);
+    EXPECT_EQ(f.state().myBoard[21], 0);
+    EXPECT_EQ(f.state().comBar, 0);
+    EXPECT_EQ(f.state().comBoard[2] + f.state().comBoard[7],
+              1);  // entered on 2; the 5 may move it on
     EXPECT_EQ(pf.count("sound kati.wav") - pf.count("sleep 350"), 1);  // the entry's own sound
 }
 
@@ -325,10 +323,10 @@ TEST_F(ComTest, HandOverIgnoredWhileComPlays) {
     }
     comRolls(3, 5);
     EXPECT_EQ(pf.count("sleep 3000"), 2);
-    EXPECT_EQ(f.ui.Label2.text, "");
+    EXPECT_EQ(f.model().Label2.text, "");
     EXPECT_EQ(st.turnState, PlayerTurn);
-    EXPECT_TRUE(f.ui.Timer3.enabled());
-    EXPECT_FALSE(f.ui.Timer2.enabled());
+    EXPECT_TRUE(f.model().Timer3.enabled());
+    EXPECT_FALSE(f.model().Timer2.enabled());
 }
 
 TEST_F(ComTest, HandOverIgnoredWhileComPlaysTheOpening) {
@@ -340,9 +338,9 @@ TEST_F(ComTest, HandOverIgnoredWhileComPlaysTheOpening) {
     pf.runFor(7 * 300);
     EXPECT_EQ(pf.count("sleep 3000"), 2);
     EXPECT_EQ(total(st.comBoard), 15);
-    EXPECT_EQ(f.ui.Label2.text, "You can move 2 steps.");
-    EXPECT_TRUE(f.ui.Timer3.enabled());
-    EXPECT_FALSE(f.ui.Timer2.enabled());
+    EXPECT_EQ(f.model().Label2.text, "You can move 2 steps.");
+    EXPECT_TRUE(f.model().Timer3.enabled());
+    EXPECT_FALSE(f.model().Timer2.enabled());
 }
 
 TEST(AnimateMove, ShowsTheTravellingCheckerStepByStep) {
@@ -364,17 +362,17 @@ TEST(AnimateMove, ShowsTheTravellingCheckerStepByStep) {
         SCOPED_TRACE(c.what);
         Recorder pf;
         MainForm& f = pf.start();
-        f.st.turnState = c.side;
+        changePosition(f, [&](Position& p) { p.turn = c.side; });
         FormProbe::animateMove(f, c.from, c.to);
         EXPECT_EQ(pf.frames, c.frames);
         EXPECT_EQ(pf.count("sound kati.wav"), static_cast<int>(c.frames.size()));
         EXPECT_EQ(pf.count("events"), static_cast<int>(c.frames.size()));
         for (int ts : pf.turnStates)
             EXPECT_EQ(ts, Travelling);
-        EXPECT_EQ(f.st.turnState, c.side);
+        EXPECT_EQ(f.state().turnState, c.side);
         for (int k = 0; k < 24; ++k) {
-            EXPECT_FALSE(f.ui.MM[k].visible);
-            EXPECT_FALSE(f.ui.CM[k].visible);
+            EXPECT_FALSE(f.model().MM[k].visible);
+            EXPECT_FALSE(f.model().CM[k].visible);
         }
     }
 }

@@ -65,21 +65,21 @@ TEST(Layout, MenuItemsInOrderWithShortcuts) {
 }
 
 TEST_F(GameTest, StartUpShowsOnlyTheTitle) {
-    EXPECT_EQ(f.ui.background, Pic::Title);
-    EXPECT_FALSE(f.ui.Label3.visible);
+    EXPECT_EQ(f.model().background, Pic::Title);
+    EXPECT_FALSE(f.model().Label3.visible);
     for (int k = 0; k < 24; ++k) {
-        EXPECT_FALSE(f.ui.Shape1[k].visible);
-        EXPECT_FALSE(f.ui.MM[k].visible);
-        EXPECT_FALSE(f.ui.CM[k].visible);
+        EXPECT_FALSE(f.model().Shape1[k].visible);
+        EXPECT_FALSE(f.model().MM[k].visible);
+        EXPECT_FALSE(f.model().CM[k].visible);
     }
-    for (const Image& slot : f.ui.PLACE)
+    for (const Image& slot : f.model().PLACE)
         EXPECT_EQ(slot.pic, Pic::None);
-    EXPECT_FALSE(f.ui.item(MenuId::mnuSaveAs).enabled);
-    EXPECT_FALSE(f.ui.item(MenuId::menCansel).enabled);
-    EXPECT_TRUE(f.ui.item(MenuId::mnuNew).enabled);
-    EXPECT_TRUE(f.ui.item(MenuId::mnuOpen).enabled);
-    EXPECT_TRUE(f.ui.Timer4.enabled());
-    EXPECT_EQ(f.ui.Timer4.interval(), 5);
+    EXPECT_FALSE(f.model().item(MenuId::mnuSaveAs).enabled);
+    EXPECT_FALSE(f.model().item(MenuId::menCansel).enabled);
+    EXPECT_TRUE(f.model().item(MenuId::mnuNew).enabled);
+    EXPECT_TRUE(f.model().item(MenuId::mnuOpen).enabled);
+    EXPECT_TRUE(f.model().Timer4.enabled());
+    EXPECT_EQ(f.model().Timer4.interval(), 5);
     EXPECT_EQ(st.bgmFile, "bgm1.mp3");
     EXPECT_FALSE(st.movesLeft.hasValue());
 }

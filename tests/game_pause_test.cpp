@@ -1,5 +1,6 @@
 // The pauses of a travelling checker, of COM's moves and of a won game: the menus, closing and
 // the music watchdog answer inside them; the board's input waits for the next pass of events.
+#include "core/Texts.h"
 #include "support/Fixture.h"
 
 namespace tavorin::test {
@@ -65,7 +66,7 @@ TEST_F(PauseTest, MenuCommandsInComsPauseActAtOnce) {
         } else {
             // and COM's turn went on to its end
             EXPECT_EQ(p.count("sleep 3000"), 2);
-            EXPECT_EQ(g.st.turnState, PlayerTurn);
+            EXPECT_EQ(g.state().turnState, PlayerTurn);
         }
     }
 }
@@ -83,11 +84,11 @@ TEST_F(PauseTest, MoveCancelInComsPauseIsIgnored) {
     p.runFor(pauseAt + 20'000);
     pf.runUntil(p.now);
     // The same turn as without it, and the same roll of the player's after it.
-    EXPECT_EQ(g.st.comBoard, st.comBoard);
+    EXPECT_EQ(g.state().comBoard, st.comBoard);
     EXPECT_EQ(p.count("sleep 3000"), 2);
     EXPECT_EQ(p.count("sound dice.wav"), pf.count("sound dice.wav"));
-    EXPECT_EQ(g.ui.Label1.text, f.ui.Label1.text);
-    EXPECT_EQ(g.st.turnState, st.turnState);
+    EXPECT_EQ(g.model().Label1.text, f.model().Label1.text);
+    EXPECT_EQ(g.state().turnState, st.turnState);
 }
 
 // A click made while a checker travels reaches the game in the next pass: inside the travel
@@ -103,24 +104,68 @@ TEST_F(PauseTest, BoardClickInAPauseWaitsForTheNextPass) {
         SCOPED_TRACE(c.after);
         VirtualPlatform p;
         MainForm& g = startedGame(p);
-        g.st.myBoard = points("0:2 11:5 16:3 18:5");
-        g.st.comBoard = points("0:2 11:5 16:3 18:5");
-        g.st.diceMoves = {3, 4, 0, 0};
-        g.st.movesLeft = 2;
+        FormProbe::setPosition(g, {.mine = kStartingBoard, .coms = kStartingBoard, .dice = {3, 4}});
         p.clearCalls();
         const int64_t t0 = p.now;
         p.at(t0 + c.after, Event::click(Control::PLACE, 20 * 11));  // point 12, by the 4
         p.send(Event::click(Control::PLACE, 0));                    // point 1, by the 3
         p.runFor(0);
-        EXPECT_EQ(g.st.myBoard[3], 1);
-        EXPECT_EQ(g.st.myBoard[15], c.secondMove ? 1 : 0);
-        EXPECT_EQ(g.st.turnState, c.secondMove ? ComTurn : PlayerTurn);  // the turn is over
+        EXPECT_EQ(g.state().myBoard[3], 1);
+        EXPECT_EQ(g.state().myBoard[15], c.secondMove ? 1 : 0);
+        EXPECT_EQ(g.state().turnState, c.secondMove ? ComTurn : PlayerTurn);  // the turn is over
         EXPECT_EQ(p.count("sound kati.wav"), c.secondMove ? 3 + 4 : 3);
         EXPECT_EQ(p.count("sound mistake.wav"), 0);
         if (c.secondMove) {
             EXPECT_EQ(timeOf(p, "sleep 350", t0 + c.landed), t0 + c.landed);
         }
     }
+}
+
+// A double-click made during COM's last pause is held; COM hands back, and right after, before
+// the player's roll has ticked once, the held double-click passes the turn back to COM.
+TEST_F(PauseTest, ClickHeldInComsLastPauseActsRightAfterIt) {
+    const int64_t firstPause = comsFirstPause();
+    VirtualPlatform probe;
+    startedGame(probe, 2, 5);
+    const int64_t lastPause = timeOf(probe, "sleep 3000", firstPause + 1);
+    ASSERT_GT(lastPause, firstPause);
+    ASSERT_EQ(probe.count("sleep 3000"), 2);
+
+    for (int t = 0; t < 6; ++t)
+        pf.queueDice({2, 5});
+    command(MenuId::mnuNew);
+    pf.at(lastPause + 1000, Event::dblClick(Control::DICE, 0));
+    pf.runUntil(lastPause + 3000);  // the pause is over, and nothing after it has run
+    EXPECT_EQ(f.phase(), Phase::ComRoll);
+    EXPECT_EQ(f.model().Label2.text, texts().comsTurn);
+    EXPECT_FALSE(f.model().Timer3.enabled());
+    EXPECT_LT(timeOf(pf, "sound dice.wav", lastPause), 0);  // the player's roll never ticked
+}
+
+// Input held in the last step of a travel is still held when the move's handler returns; it
+// comes before the next input: the mouse's newest position is the one sent after the move.
+TEST_F(PauseTest, HeldInputComesBeforeLaterInput) {
+    playerTurn("0:2 5:1", "", 1, 4);
+    pf.at(pf.now + 100, Event::mouseMove(Control::PLACE, 0));  // inside the one 350 ms step
+    clickPoint(0);                                             // 0 to 1; the 4 is next
+    pf.send(Event::mouseMove(Control::PLACE, 20 * 5));
+    pf.runFor(0);
+    for (int k = 0; k < 24; ++k)
+        EXPECT_EQ(f.model().Shape1[k].visible, k == 9) << k;
+}
+
+// A roll's timer switched off and on again after a pause held its tick starts a new count: the
+// held tick is dropped and the next one comes a whole interval after the switch.
+TEST_F(PauseTest, HeldTickOfARestartedTimerIsDropped) {
+    playerTurn(kStartingBoard, kStartingBoard, 3, 4);
+    changePosition([](Position& p) { p.rolling = TimerId::Timer3; });
+    pf.sleepMs(400);  // a pause, as a handler makes one; Timer3's tick at 300 is held
+    changePosition([](Position& p) { p.rolling.reset(); });
+    changePosition([](Position& p) { p.rolling = TimerId::Timer3; });
+    const int64_t restarted = pf.now;
+    pf.clearCalls();
+    pf.runFor(300);
+    EXPECT_EQ(timeOf(pf, "sound dice.wav"), restarted + 300);
 }
 
 // The music loops inside pauses too: a track that ends in one starts again at once.
@@ -142,9 +187,11 @@ TEST_F(PauseTest, InTheWinPauseTheMusicLoopsAndExitEndsWithoutARestart) {
         SCOPED_TRACE(exits ? "Exit" : "no Exit");
         VirtualPlatform p;
         MainForm& g = startedGame(p);
-        g.st.myBoard = points("23:1");
-        g.st.myOff = 14;
-        g.st.diceMoves = {1, 2, 0, 0};
+        test::changePosition(g, [](Position& pos) {
+            pos.mine = "23:1";
+            pos.myOff = 14;
+            pos.dice = {1, 2, 0, 0};
+        });
         FormProbe::refreshBoard(g);
         const int64_t t0 = p.now;
         p.musicLengthMs = t0 + 2000;  // ends inside the 5000 ms

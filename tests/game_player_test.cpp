@@ -13,16 +13,12 @@ protected:
     // case left running is stopped first.
     void position(std::string_view mine, std::string_view coms, int d0, int d1, int moves = 2,
                   int myBar = 0) {
-        f.ui.Timer2.setEnabled(false);
-        f.ui.Timer3.setEnabled(false);
-        st.turnState = PlayerTurn;
-        st.comBar = 0;
-        st.myBar = 0;
-        playerTurn(mine, coms, d0, d1, moves);
-        st.myBar = static_cast<int16_t>(myBar);
-        st.myOff = static_cast<int16_t>(st.myOff - myBar);
-        FormProbe::refreshBoard(f);
-        f.ui.Label1.text = "before";
+        playerTurn({.mine = mine,
+                    .coms = coms,
+                    .myBar = myBar,
+                    .dice = {static_cast<int16_t>(d0), static_cast<int16_t>(d1)},
+                    .moves = moves});
+        FormProbe::window(f).Label1.text = "before";
     }
     std::string lastSound() const {
         for (auto it = pf.calls.rbegin(); it != pf.calls.rend(); ++it)
@@ -30,12 +26,12 @@ protected:
         return "";
     }
     void expectHandedToCom() {
-        EXPECT_EQ(f.ui.Label1.text, texts().rollingDice);
-        EXPECT_EQ(f.ui.Label2.text, "");
+        EXPECT_EQ(f.model().Label1.text, texts().rollingDice);
+        EXPECT_EQ(f.model().Label2.text, "");
         EXPECT_EQ(st.turnState, ComTurn);
         EXPECT_EQ(st.movesLeft, 2);
         EXPECT_EQ(st.rollTicks, 0);
-        EXPECT_TRUE(f.ui.Timer2.enabled());
+        EXPECT_TRUE(f.model().Timer2.enabled());
     }
     // The calls of the platform from the end, without the music watchdog's queries.
     std::vector<std::string> lastCalls(size_t n) const {
@@ -94,8 +90,8 @@ TEST_F(PlayerTest, OneClickOneMove) {
         EXPECT_EQ(st.comBar, c.comBar);
         EXPECT_EQ(st.movesLeft, c.movesLeft);
         EXPECT_EQ(st.myOff - off, c.off);
-        EXPECT_EQ(f.ui.Label1.text, c.label1);
-        EXPECT_EQ(f.ui.Label2.text, c.label2);
+        EXPECT_EQ(f.model().Label1.text, c.label1);
+        EXPECT_EQ(f.model().Label2.text, c.label2);
         EXPECT_EQ(lastSound(), c.sound);
         EXPECT_EQ(st.diceMoves[0], c.movesLeft == 1 ? 2 : c.d0);  // the other die comes next
         EXPECT_EQ(st.turnState, PlayerTurn);
@@ -154,9 +150,9 @@ TEST_F(PlayerTest, FifteenthCheckerWins) {
     position("23:1", "5:2", 1, 3);
     EXPECT_FALSE(clickPoint(23));
     EXPECT_EQ(st.myOff, 15);
-    EXPECT_EQ(f.ui.Label1.text, texts().youWinTitle);
-    EXPECT_EQ(f.ui.Label2.text, texts().youWin);
-    EXPECT_EQ(f.ui.UPM[14].pic, Pic::CheckerM);
+    EXPECT_EQ(f.model().Label1.text, texts().youWinTitle);
+    EXPECT_EQ(f.model().Label2.text, texts().youWin);
+    EXPECT_EQ(f.model().UPM[14].pic, Pic::CheckerM);
     EXPECT_EQ(pf.restarts, 1);
     EXPECT_EQ(lastCalls(7), (std::vector<std::string>{"events", "sound win.wav", "events",
                                                       "sleep 5000", "events", "restart", "end"}));
@@ -184,16 +180,18 @@ TEST_F(PlayerTest, AfterTheWinOnlyExitActs) {
         SCOPED_TRACE(c.what);
         VirtualPlatform p;
         MainForm& g = startedGame(p);
-        g.st.myBoard = points("23:1");
-        g.st.myOff = 14;
-        g.st.diceMoves = {1, 3, 0, 0};
+        test::changePosition(g, [](Position& pos) {
+            pos.mine = "23:1";
+            pos.myOff = 14;
+            pos.dice = {1, 3, 0, 0};
+        });
         FormProbe::refreshBoard(g);
         p.at(p.now + c.delay, c.e);  // the bear-off from 23 does not travel: the pass comes first
         EXPECT_FALSE(p.send(Event::click(Control::PLACE, 20 * 23)));
         EXPECT_EQ(p.restarts, c.restarts);
-        EXPECT_FALSE(g.ui.Timer2.enabled());
-        EXPECT_EQ(g.st.turnState, PlayerTurn);
-        EXPECT_EQ(g.ui.Label2.text, c.label2);
+        EXPECT_FALSE(g.model().Timer2.enabled());
+        EXPECT_EQ(g.state().turnState, PlayerTurn);
+        EXPECT_EQ(g.model().Label2.text, c.label2);
     }
 }
 
@@ -218,22 +216,22 @@ TEST_F(PlayerTest, EnteringFromTheBar) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         position("", c.coms, 3, 5, c.moves, 1);
-        const std::string prompt = f.ui.Label2.text;
+        const std::string prompt = f.model().Label2.text;
         click(Control::MED, 17);  // any slot of the bar
         EXPECT_EQ(st.myBoard, points(c.mineAfter));
         EXPECT_EQ(st.myBar, c.myBar);
         EXPECT_EQ(st.comBar, c.comBar);
         EXPECT_EQ(st.comBoard[21], c.comBar ? 0 : total(points(c.coms)));
         EXPECT_EQ(st.movesLeft, c.movesLeft);
-        EXPECT_EQ(f.ui.Label1.text, c.label1);
+        EXPECT_EQ(f.model().Label1.text, c.label1);
         EXPECT_EQ(lastSound(), c.sound);
-        EXPECT_EQ(f.ui.Timer3.enabled(), c.rollsAgain);
+        EXPECT_EQ(f.model().Timer3.enabled(), c.rollsAgain);
         EXPECT_EQ(st.turnState, PlayerTurn);
         if (c.rollsAgain) {
             EXPECT_EQ(st.rollTicks, 0);
         }
         if (c.myBar) {
-            EXPECT_EQ(f.ui.Label2.text, prompt);  // a refusal draws nothing
+            EXPECT_EQ(f.model().Label2.text, prompt);  // a refusal draws nothing
         }
     }
 }
@@ -259,8 +257,8 @@ TEST_F(PlayerTest, BothDiceBlockedOnlyRefuse) {
     EXPECT_EQ(st.myBar, 2);
     EXPECT_EQ(st.movesLeft, 2);
     EXPECT_EQ(st.turnState, PlayerTurn);
-    EXPECT_FALSE(f.ui.Timer2.enabled());
-    EXPECT_FALSE(f.ui.Timer3.enabled());
+    EXPECT_FALSE(f.model().Timer2.enabled());
+    EXPECT_FALSE(f.model().Timer3.enabled());
 }
 
 // Input that does not apply is ignored without a sound: a point while on the bar, anything
@@ -286,8 +284,10 @@ TEST_F(PlayerTest, ClicksThatDoNotApplyAreIgnored) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         position("0:2 5:2", "", c.d0, 5, 2, c.myBar);
-        st.turnState = c.turnState;
-        f.ui.Timer3.setEnabled(c.rolling);
+        changePosition([&](Position& p) {
+            p.turn = c.turnState;
+            if (c.rolling) p.rolling = TimerId::Timer3;
+        });
         const GameState before = st;
         click(Control::PLACE, 0);
         if (c.myBar == 0 || c.turnState != PlayerTurn || c.rolling || c.d0 == 0)
@@ -301,12 +301,12 @@ TEST_F(PlayerTest, ClicksThatDoNotApplyAreIgnored) {
 TEST_F(PlayerTest, OpeningRollIgnoresClicks) {
     command(MenuId::mnuNew);
     pf.runFor(600);
-    st.diceMoves = {3, 5, 0, 0};
+    changePosition([](Position& p) { p.dice = {3, 5, 0, 0}; });
     GameState before = st;
     clickPoint(0);
     click(Control::DICE, 0);
     EXPECT_EQ(st, before);
-    st.myBar = 1;
+    changePosition([](Position& p) { p.myBar = 1; });
     before = st;
     click(Control::MED, 0);
     EXPECT_EQ(st, before);
@@ -322,8 +322,8 @@ TEST_F(PlayerTest, InputDuringTheTravelIsIgnored) {
     EXPECT_EQ(st.movesLeft, 1);
     EXPECT_EQ(st.diceMoves[0], 2);
     EXPECT_EQ(st.turnState, PlayerTurn);
-    EXPECT_FALSE(f.ui.Timer2.enabled());
-    EXPECT_EQ(f.ui.Label2.text, "You can move 2 steps.");
+    EXPECT_FALSE(f.model().Timer2.enabled());
+    EXPECT_EQ(f.model().Label2.text, "You can move 2 steps.");
     EXPECT_EQ(pf.count("sleep 350"), 6);
 }
 
@@ -359,33 +359,34 @@ TEST_F(PlayerTest, HoverOutlinesTheTarget) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         position(c.mine, c.coms, c.d, 5, 2, c.myBar);
-        st.turnState = c.turnState;
-        f.ui.Shape1[10].visible = true;  // an earlier outline goes
+        changePosition([&](Position& p) { p.turn = c.turnState; });
+        FormProbe::window(f).Shape1[10].visible = true;  // an earlier outline goes
         pf.send(Event::mouseMove(c.control, c.index));
         for (int k = 0; k < 24; ++k) {
-            EXPECT_EQ(f.ui.Shape1[k].visible, k == c.outlined) << k;
-            EXPECT_FALSE(f.ui.MM[k].visible || f.ui.CM[k].visible) << k;  // only outlines change
+            EXPECT_EQ(f.model().Shape1[k].visible, k == c.outlined) << k;
+            EXPECT_FALSE(f.model().MM[k].visible || f.model().CM[k].visible)
+                << k;  // only outlines change
         }
     }  // While the player's dice roll, the outline already follows the die on show.
     for (const auto& [control, index, outlined] :
          {std::tuple{Control::PLACE, 0, 6}, std::tuple{Control::MED, 0, 5}}) {
         position("0:2", "", 6, 5, 2, control == Control::MED ? 1 : 0);
-        f.ui.Timer3.setEnabled(true);
+        changePosition([](Position& p) { p.rolling = TimerId::Timer3; });
         pf.send(Event::mouseMove(control, index));
-        f.ui.Timer3.setEnabled(false);
-        EXPECT_TRUE(f.ui.Shape1[outlined].visible) << outlined;
+        changePosition([](Position& p) { p.rolling.reset(); });
+        EXPECT_TRUE(f.model().Shape1[outlined].visible) << outlined;
     }
 }
 
 TEST_F(PlayerTest, HoverFollowsTheExchangedDie) {
     position("0:2", "", 6, 2);
     pf.send(Event::mouseMove(Control::PLACE, 0));
-    EXPECT_TRUE(f.ui.Shape1[6].visible);
+    EXPECT_TRUE(f.model().Shape1[6].visible);
     click(Control::DICE, 0);
-    EXPECT_TRUE(f.ui.Shape1[6].visible);  // stays until the next move of the mouse
+    EXPECT_TRUE(f.model().Shape1[6].visible);  // stays until the next move of the mouse
     pf.send(Event::mouseMove(Control::PLACE, 0));
-    EXPECT_TRUE(f.ui.Shape1[2].visible);
-    EXPECT_FALSE(f.ui.Shape1[6].visible);
+    EXPECT_TRUE(f.model().Shape1[2].visible);
+    EXPECT_FALSE(f.model().Shape1[6].visible);
 }
 
 TEST_F(PlayerTest, MoveCancelPassesTheTurnEitherWay) {
@@ -393,22 +394,22 @@ TEST_F(PlayerTest, MoveCancelPassesTheTurnEitherWay) {
     clickPoint(0);
     command(MenuId::menCansel);  // one move played, the other given up
     EXPECT_EQ(st.myBoard, points("0:1 6:1"));
-    EXPECT_EQ(f.ui.Label1.text, texts().rollingDice);
-    EXPECT_EQ(f.ui.Label2.text, texts().comsTurn);
+    EXPECT_EQ(f.model().Label1.text, texts().rollingDice);
+    EXPECT_EQ(f.model().Label2.text, texts().comsTurn);
     EXPECT_EQ(st.turnState, ComTurn);
     EXPECT_EQ(st.movesLeft, 2);
     EXPECT_EQ(st.rollTicks, 0);
-    EXPECT_TRUE(f.ui.Timer2.enabled());
+    EXPECT_TRUE(f.model().Timer2.enabled());
 
     pf.runFor(2 * 300);  // COM's roll runs
     command(MenuId::menCansel);
-    EXPECT_EQ(f.ui.Label1.text, texts().rollingDice);
-    EXPECT_EQ(f.ui.Label2.text, texts().yourTurnFirst);
+    EXPECT_EQ(f.model().Label1.text, texts().rollingDice);
+    EXPECT_EQ(f.model().Label2.text, texts().yourTurnFirst);
     EXPECT_EQ(st.turnState, PlayerTurn);
     EXPECT_EQ(st.movesLeft, 2);
     EXPECT_EQ(st.rollTicks, 0);
-    EXPECT_FALSE(f.ui.Timer2.enabled());
-    EXPECT_TRUE(f.ui.Timer3.enabled());
+    EXPECT_FALSE(f.model().Timer2.enabled());
+    EXPECT_TRUE(f.model().Timer3.enabled());
     EXPECT_EQ(st.myBoard, points("0:1 6:1"));
 }
 

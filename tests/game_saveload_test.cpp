@@ -51,7 +51,7 @@ TEST_F(SaveLoadTest, SaveRightAfterNewGame) {
     const std::string text = read(file("SaveData.kif"));
     EXPECT_EQ(text, formatSavedGame(st));
     EXPECT_EQ(text.substr(0, 8), " 2  2 \r\n");
-    EXPECT_TRUE(f.ui.Timer1.enabled());  // the game goes on untouched
+    EXPECT_TRUE(f.model().Timer1.enabled());  // the game goes on untouched
 }
 
 TEST_F(SaveLoadTest, CancelledDialogsDoNothing) {
@@ -59,8 +59,8 @@ TEST_F(SaveLoadTest, CancelledDialogsDoNothing) {
     const GameState before = st;
     command(MenuId::mnuOpen);
     EXPECT_EQ(st, before);
-    EXPECT_EQ(f.ui.background, Pic::Title);
-    EXPECT_TRUE(f.ui.item(MenuId::mnuOpen).enabled);
+    EXPECT_EQ(f.model().background, Pic::Title);
+    EXPECT_TRUE(f.model().item(MenuId::mnuOpen).enabled);
     command(MenuId::mnuNew);
     pf.dialogAnswers = {""};
     command(MenuId::mnuSaveAs);
@@ -80,7 +80,7 @@ TEST_F(SaveLoadTest, FailedSaveKeepsTheOldFileAndSaysWhy) {
               "folder that exists.\n\n" +
                   blocker + "/game.kif");
     EXPECT_EQ(read(blocker), "precious");
-    EXPECT_TRUE(f.ui.Timer1.enabled());
+    EXPECT_TRUE(f.model().Timer1.enabled());
 }
 
 TEST_F(SaveLoadTest, OpenContinuesWithThePlayersRoll) {
@@ -105,16 +105,16 @@ TEST_F(SaveLoadTest, OpenContinuesWithThePlayersRoll) {
     EXPECT_EQ(st.turnState, PlayerTurn);
     EXPECT_EQ(st.rollTicks, 0);
     EXPECT_EQ(st.movesLeft, 2);
-    EXPECT_EQ(f.ui.background, Pic::Board);
-    EXPECT_FALSE(f.ui.saiY.visible);
-    EXPECT_FALSE(f.ui.item(MenuId::mnuNew).enabled);
-    EXPECT_FALSE(f.ui.item(MenuId::mnuOpen).enabled);
-    EXPECT_TRUE(f.ui.item(MenuId::mnuSaveAs).enabled);
-    EXPECT_TRUE(f.ui.item(MenuId::menCansel).enabled);
-    EXPECT_TRUE(f.ui.Timer3.enabled());
+    EXPECT_EQ(f.model().background, Pic::Board);
+    EXPECT_FALSE(f.model().saiY.visible);
+    EXPECT_FALSE(f.model().item(MenuId::mnuNew).enabled);
+    EXPECT_FALSE(f.model().item(MenuId::mnuOpen).enabled);
+    EXPECT_TRUE(f.model().item(MenuId::mnuSaveAs).enabled);
+    EXPECT_TRUE(f.model().item(MenuId::menCansel).enabled);
+    EXPECT_TRUE(f.model().Timer3.enabled());
     pf.runFor(6 * 300);
-    EXPECT_EQ(f.ui.PLACE[20 * 5 + 2].pic, Pic::CheckerM);  // the roll's end draws the position
-    EXPECT_EQ(f.ui.Label1.text, texts().yourTurn);
+    EXPECT_EQ(f.model().PLACE[20 * 5 + 2].pic, Pic::CheckerM);  // the roll's end draws the position
+    EXPECT_EQ(f.model().Label1.text, texts().yourTurn);
 }
 
 // A bad file changes nothing: state, menus and the title screen stay, and another file may
@@ -184,9 +184,9 @@ TEST_F(SaveLoadTest, BadFilesAreRefusedWithAMessage) {
         ASSERT_EQ(pf.errors.size(), 1u);
         EXPECT_EQ(pf.errors[0], c.message + ("\n\n" + file(c.name)));
         EXPECT_EQ(st, before);
-        EXPECT_EQ(f.ui.background, Pic::Title);
-        EXPECT_TRUE(f.ui.item(MenuId::mnuOpen).enabled);
-        EXPECT_FALSE(f.ui.Timer3.enabled());
+        EXPECT_EQ(f.model().background, Pic::Title);
+        EXPECT_TRUE(f.model().item(MenuId::mnuOpen).enabled);
+        EXPECT_FALSE(f.model().Timer3.enabled());
     }
     // The reader's bound: only the beginning of a long file is read.
     write(file("long.kif"), formatSavedGame(start) + std::string(2 << 20, '\n'));
@@ -249,11 +249,11 @@ TEST_F(SaveLoadTest, FileOpenedInAFreshRunGivesTheSamePosition) {
     MainForm& g = fresh.start();
     fresh.dialogAnswers = {file("a.kif")};
     fresh.send(Event::command(MenuId::mnuOpen));
-    EXPECT_EQ(g.st.myBoard, was.myBoard);
-    EXPECT_EQ(g.st.comBoard, was.comBoard);
-    EXPECT_EQ(g.st.comOff, was.comOff);
-    EXPECT_EQ(g.st.myBar, was.myBar);
-    EXPECT_EQ(g.st.turnState, PlayerTurn);
+    EXPECT_EQ(g.state().myBoard, was.myBoard);
+    EXPECT_EQ(g.state().comBoard, was.comBoard);
+    EXPECT_EQ(g.state().comOff, was.comOff);
+    EXPECT_EQ(g.state().myBar, was.myBar);
+    EXPECT_EQ(g.state().turnState, PlayerTurn);
 }
 
 }  // namespace

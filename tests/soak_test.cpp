@@ -33,7 +33,7 @@ int side(const std::array<int16_t, 24>& board, int bar, int off) {
 // sides count exactly 15. The same travel makes the redraw at its start see 16 COM checkers,
 // so comExcess may be 1 only while that checker travels.
 std::string violation(const MainForm& f) {
-    const GameState& s = f.st;
+    const GameState& s = f.state();
     const int mine = side(s.myBoard, s.myBar, s.myOff) - 15;
     const int coms = side(s.comBoard, s.comBar, s.comOff) - 15;
     const bool inFlight = (mine == -1 && coms == 0) || (mine == 0 && (coms == -1 || coms == 1));
@@ -52,7 +52,8 @@ std::string violation(const MainForm& f) {
         return "negative count";
     for (int k = 0; k < 2; ++k)
         if (s.diceMoves[k] < 0 || s.diceMoves[k] > 6) return "die out of range";
-    const int rolls = f.ui.Timer1.enabled() + f.ui.Timer2.enabled() + f.ui.Timer3.enabled();
+    const int rolls =
+        f.model().Timer1.enabled() + f.model().Timer2.enabled() + f.model().Timer3.enabled();
     if (rolls > 1) return "two rolls at once";
     return "";
 }
@@ -60,12 +61,12 @@ std::string violation(const MainForm& f) {
 // What is wrong between handlers: a turn nobody drives. With no handler running, a roll's
 // timer belongs to its side, and with no roll running the player must be able to act.
 std::string stalled(const MainForm& f) {
-    const GameState& s = f.st;
+    const GameState& s = f.state();
     if (f.phase() == Phase::ComPlays || f.phase() == Phase::Travelling)
         return "COM's turn or a travel outlives its handler";
-    if (f.ui.Timer2.enabled())
+    if (f.model().Timer2.enabled())
         return s.turnState == ComTurn ? "" : "COM rolls on the player's turn";
-    if (f.ui.Timer1.enabled() || f.ui.Timer3.enabled())
+    if (f.model().Timer1.enabled() || f.model().Timer3.enabled())
         return s.turnState == PlayerTurn ? "" : "the player rolls on COM's turn";
     if (s.turnState != PlayerTurn || s.movesLeft <= 0) return "nobody's turn";
     return "";
@@ -99,12 +100,12 @@ GameResult playOne(uint64_t seed) {
     };
     r.ended = player.playGame(pf, kLimitMs);
     r.virtualMs = pf.now;
-    r.comWon = f.st.comOff == 15;
+    r.comWon = f.state().comOff == 15;
     EXPECT_TRUE(r.ended) << "seed " << seed << ": no winner after " << pf.now << " ms";
     EXPECT_EQ(pf.restarts, 1) << "seed " << seed;
-    EXPECT_TRUE(f.st.myOff == 15 || f.st.comOff == 15)
-        << "seed " << seed << ": ended with player " << f.st.myOff << " off, COM " << f.st.comOff
-        << " off";
+    EXPECT_TRUE(f.state().myOff == 15 || f.state().comOff == 15)
+        << "seed " << seed << ": ended with player " << f.state().myOff << " off, COM "
+        << f.state().comOff << " off";
     pf.calls.clear();
     return r;
 }

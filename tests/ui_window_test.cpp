@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/Texts.h"
+#include "support/FormProbe.h"
 #include "ui/QtPlatform.h"
 
 namespace tavorin {
@@ -115,10 +116,9 @@ TEST(Window, PauseKeepsPaintingAndDefersInput) {
     platform.start();
     MainForm& f = platform.form();
     f.deliver(Event::command(MenuId::mnuNew));
-    f.ui.Timer1.setEnabled(false);  // the player's turn, with no roll running
-    f.st.movesLeft = 2;
-    f.st.myBoard[5] = 0;
-    f.st.diceMoves = {3, 4, 0, 0};  // a click on an empty point is refused at once
+    // The player's turn, with no roll running; a click on an empty point is refused at once.
+    test::FormProbe::setPosition(
+        f, {.mine = test::kStartingBoard, .coms = test::kStartingBoard, .dice = {3, 4, 0, 0}});
     BoardView* v = platform.window().view();
 
     struct PaintCounter : QObject {
@@ -131,21 +131,21 @@ TEST(Window, PauseKeepsPaintingAndDefersInput) {
     v->installEventFilter(&counter);
     std::string labelDuringPause = "unset";
     QTimer::singleShot(300, [&] {
-        const QPoint at = centreOf(f.ui.PLACE[20 * 5].rect);
+        const QPoint at = centreOf(f.model().PLACE[20 * 5].rect);
         for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
             QCoreApplication::postEvent(
                 v, new QMouseEvent(type, at, v->mapToGlobal(at), Qt::LeftButton,
                                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
                                    {}));
-        f.ui.Label1.text = "changed during the pause";  // something new to paint
+        test::FormProbe::window(f).Label1.text = "changed during the pause";  // new to paint
     });
-    QTimer::singleShot(2000, [&] { labelDuringPause = f.ui.Label2.text; });
+    QTimer::singleShot(2000, [&] { labelDuringPause = f.model().Label2.text; });
     platform.sleepMs(3000);
     EXPECT_GT(counter.paints, 0);
     EXPECT_EQ(labelDuringPause, "");
-    for (int i = 0; i < 50 && f.ui.Label2.text.empty(); ++i)
+    for (int i = 0; i < 50 && f.model().Label2.text.empty(); ++i)
         platform.doEvents();
-    EXPECT_EQ(f.ui.Label2.text, texts().refused);
+    EXPECT_EQ(f.model().Label2.text, texts().refused);
 }
 
 // Runs `inspect` on the file dialog once it is up, then lets `finish` close it.
@@ -171,6 +171,58 @@ void postClick(QWidget* w, QPoint at) {
                             type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {}));
 }
 
+// A click held in a pause acts in the first pass after it, on its own or before input that came
+// later: the dice exchanged in the pause decide which die a click on a point after it plays.
+TEST(Window, ClickHeldInAPauseActsBeforeLaterInput) {
+    QtPlatform platform("");
+    platform.start();
+    MainForm& f = platform.form();
+    f.deliver(Event::command(MenuId::mnuNew));
+    test::FormProbe::setPosition(f, {.mine = "0:2", .dice = {3, 4, 0, 0}});
+    test::FormProbe::refreshBoard(f);
+    platform.window().sync();
+    BoardView* v = platform.window().view();
+    const auto pauseWithDiceClicked = [&] {
+        QTimer::singleShot(300, [&] { postClick(v, centreOf(f.model().DICE[0].rect)); });
+        const int before = f.state().diceMoves[0];
+        platform.sleepMs(1000);
+        EXPECT_EQ(f.state().diceMoves[0], before);  // held while the game paused
+    };
+    const auto waitFor = [](const std::function<bool()>& done) {
+        for (int i = 0; i < 500 && !done(); ++i)
+            QTest::qWait(20);
+    };
+    pauseWithDiceClicked();
+    waitFor([&] { return f.state().diceMoves[0] == 4; });
+    EXPECT_EQ(f.state().diceMoves[0], 4);  // nothing else came: it acts on its own
+
+    pauseWithDiceClicked();                           // and back: 3 plays first
+    postClick(v, centreOf(f.model().PLACE[0].rect));  // point 1, right after the pause
+    waitFor([&] { return f.state().myBoard[0] == 1 && f.phase() != Phase::Travelling; });
+    EXPECT_EQ(f.state().myBoard, test::points("0:1 3:1"));  // by the 3
+}
+
+// A roll's timer switched off and on again after a pause held its tick starts a new count: the
+// held tick never reaches the game. The roll's interval is long here, so the next real tick is
+// far from the moments looked at.
+TEST(Window, HeldTickOfARestartedTimerIsDropped) {
+    QtPlatform platform("");
+    platform.start();
+    MainForm& f = platform.form();
+    f.deliver(Event::command(MenuId::mnuNew));
+    test::FormProbe::setPosition(f, {.mine = test::kStartingBoard, .coms = test::kStartingBoard});
+    test::FormProbe::window(f).Timer3.setInterval(1000);
+    test::changePosition(f, [](test::Position& p) { p.rolling = TimerId::Timer3; });
+    platform.sleepMs(1300);  // its tick at 1000 is held
+    test::changePosition(f, [](test::Position& p) { p.rolling.reset(); });
+    test::changePosition(f, [](test::Position& p) { p.rolling = TimerId::Timer3; });
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(f.state().rollTicks, 0);
+}
+
 // The File menu opens inside a 3000 ms pause, at once, and not only after it; its commands act
 // there too.
 TEST(Window, MenuOpensDuringAPause) {
@@ -188,7 +240,7 @@ TEST(Window, MenuOpensDuringAPause) {
             shownAt = clock.elapsed();
             shownInPause = platform.inPause();
             platform.window().action(MenuId::mnuBGMStop)->trigger();
-            stoppedInPause = platform.inPause() && !platform.form().ui.Timer4.enabled();
+            stoppedInPause = platform.inPause() && !platform.form().model().Timer4.enabled();
         }
     });
     QTimer::singleShot(200, [&] {
@@ -210,7 +262,7 @@ TEST(Window, DialogOpenedInAPauseHoldsThePauseUntilItCloses) {
     QtPlatform platform("");
     platform.start();
     MainForm& f = platform.form();
-    f.ui.item(MenuId::mnuSaveAs).enabled = true;  // as in a game under way
+    test::FormProbe::window(f).item(MenuId::mnuSaveAs).enabled = true;  // as in a game
     platform.window().sync();
     QElapsedTimer clock;
     qint64 closedAt = -1;

@@ -56,6 +56,7 @@ constexpr Texts kOriginal{
     .notASavedGame = "This file is not a saved game.\n%1\n\n%2",
     .cannotBePlayed = "This saved game cannot be played.\n%1\n\n%2",
     .noSuchFolder = "This folder does not exist. Choose a folder that exists.\n\n%1",
+    .notMusic = "This file cannot be played as music. The music stays as it was.\n%1",
     .atLine = "Line %1: %2.",
     .noLine = "%1.",
     .folderTakesNoNewFiles =

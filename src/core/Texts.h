@@ -44,6 +44,7 @@ struct Texts {
     std::string_view restartFailed;
     std::string_view saveFailed, readFailed, notASavedGame, cannotBePlayed;
     std::string_view noSuchFolder;  // shown by the save dialog, which stays open
+    std::string_view notMusic;      // the track chosen in the Options menu
     // Where in the file a problem is, before the problem itself.
     std::string_view atLine, noLine;
     // Why a save failed.

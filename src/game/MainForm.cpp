@@ -71,7 +71,7 @@ void MainForm::deliver(const Event& e) {
                     Timer3_Timer();
                     break;
                 case TimerId::Timer4:
-                    Timer4_Timer();
+                    music_.Timer4_Timer();
                     break;
             }
             return;
@@ -95,13 +95,13 @@ void MainForm::deliver(const Event& e) {
                     menCansel_Click();
                     break;
                 case MenuId::menBGMPlay:
-                    menBGMPlay_Click();
+                    music_.menBGMPlay_Click();
                     break;
                 case MenuId::mnuBGMStop:
-                    mnuBGMStop_Click();
+                    music_.mnuBGMStop_Click();
                     break;
                 case MenuId::mnuMselect:
-                    mnuMselect_Click();
+                    music_.mnuMselect_Click();
                     break;
                 default:
                     break;  // menus, the hyphen row and the version line do nothing
@@ -140,9 +140,7 @@ void MainForm::deliver(const Event& e) {
 }
 
 void MainForm::Form_Load() {
-    st.bgmFile = "bgm1.mp3";
-    bgmPlay(st.bgmFile);
-    ui.Timer4.setEnabled(true);
+    music_.start();
     showMenus();
     ui.Label3.visible = false;
     for (int k = 0; k < kPoints; ++k) {
@@ -192,7 +190,7 @@ void MainForm::showMenus() {
 }
 
 void MainForm::Form_Unload() {
-    bgmClose(st.bgmFile);
+    music_.close();
     pf_.process.endProgram();
 }
 

@@ -7,7 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "Event.h"
 #include "Model.h"
+#include "Music.h"
 #include "core/GameState.h"
 #include "core/NumberText.h"
 #include "roles/Platform.h"
@@ -17,60 +19,29 @@ namespace test {
 struct FormProbe;  // the tests' way to the private procedures below
 }
 
-enum class Control { None, PLACE, MED, DICE };
-
-// Where the game stands, the one thing every guard asks. Derived from the record and the timers:
-// the record's turnState keeps the values saved games hold.
-enum class Phase {
-    Title,        // no game yet: only New Game, Open, the music and Exit
-    OpeningRoll,  // Timer1 rolls one die for each side
-    PlayerRoll,   // Timer3 rolls the player's dice
-    PlayerMoves,  // the player's dice are fixed: points, the bar and the dice answer
-    ComRoll,      // Timer2 rolls COM's dice
-    ComPlays,     // COM moves, pausing between its moves
-    Travelling,   // a checker travels point by point
-    Over,         // the 15th checker is off: only Exit, closing and the music's watchdog
-};
-
-struct Event {
-    enum Kind { Click, DblClick, MouseMove, Menu, Tick, Close } kind = Click;
-    Control control = Control::None;
-    int index = 0;
-    MenuId menu = MenuId::mnuFile;
-    TimerId timer = TimerId::Timer1;
-
-    static Event click(Control c, int i) { return {Click, c, i}; }
-    static Event dblClick(Control c, int i) { return {DblClick, c, i}; }
-    static Event mouseMove(Control c, int i) { return {MouseMove, c, i}; }
-    static Event command(MenuId m) { return {Menu, Control::None, 0, m}; }
-    static Event tick(TimerId t) { return {Tick, Control::None, 0, MenuId::mnuFile, t}; }
-    static Event close() { return {Close}; }
-};
-
-// What the window answers at once, also while the game pauses: its menus, closing it, and the
-// music watchdog, so a track that ends in a pause starts again without a gap. Board input and
-// the turn timers wait for the pass after the pause.
-inline bool answersInPause(const Event& e) {
-    return e.kind == Event::Menu || e.kind == Event::Close ||
-           (e.kind == Event::Tick && e.timer == TimerId::Timer4);
-}
-
 class MainForm {
 public:
     explicit MainForm(Platform platform);
     MainForm(const MainForm&) = delete;
     MainForm& operator=(const MainForm&) = delete;
 
-    GameState st;
-    MainModel ui;
-
+    // Start-up: the window runs it once, before it first shows itself.
+    void Form_Load();
     // The one way in for the window's events: applies the guards every handler shares.
     void deliver(const Event& e);
 
+    // What the window paints and what a test reads; only the handlers write them.
+    const MainModel& model() const { return ui; }
+    const GameState& state() const { return st; }
     Phase phase() const;
 
+private:
+    friend struct test::FormProbe;
+
+    GameState st;
+    MainModel ui;
+
     // Start-up, new game and exit.
-    void Form_Load();
     void Form_Unload();
     void mnuNew_Click();
     void mnuEnd_Click();
@@ -89,22 +60,10 @@ public:
     // Saved games.
     void mnuSaveAs_Click();
     void mnuOpen_Click();
-    // Music.
-    void Timer4_Timer();
-    void menBGMPlay_Click();
-    void mnuBGMStop_Click();
-    void mnuMselect_Click();
-
-private:
-    friend struct test::FormProbe;
 
     void refreshBoard();
     void animateMove(int from, int to);
     void comMove(int mode);
-
-    void bgmPlay(const std::string& name);
-    void bgmClose(const std::string& name);
-    std::string bgmMode(const std::string& name);
 
     void gameStarts();
     void showMenus();
@@ -163,6 +122,7 @@ private:
     };
 
     Platform pf_;
+    Music music_{pf_.sound, pf_.dialogs, st.bgmFile, ui.Timer4};
     bool gameUnderWay_ = false;
     bool gameOver_ = false;
     bool comPlays_ = false;

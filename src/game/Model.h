@@ -149,6 +149,7 @@ struct MainModel {
     std::vector<MenuItem> menu;
 
     Timer& timer(TimerId id);
+    const Timer& timer(TimerId id) const { return const_cast<MainModel*>(this)->timer(id); }
     MenuItem& item(MenuId id) { return menu[static_cast<int>(id)]; }
     const MenuItem& item(MenuId id) const { return menu[static_cast<int>(id)]; }
     void attach(Pacing* p);

@@ -1,8 +1,8 @@
-// The background music: three media commands naming the file, and a watchdog that loops it.
+#include "Music.h"
+
 #include <algorithm>
 #include <cctype>
 
-#include "MainForm.h"
 #include "core/Texts.h"
 
 namespace tavorin {
@@ -13,51 +13,77 @@ FilterList musicFilters() {
 }
 }  // namespace
 
-void MainForm::bgmPlay(const std::string& name) {
-    pf_.sound.musicPlay(name);
+Music::Music(AudioOut& out, Dialogs& dialogs, std::string& file, Timer& watchdog)
+    : out_(out), dialogs_(dialogs), bgmFile_(file), Timer4_(watchdog) {}
+
+void Music::start() {
+    bgmFile_ = "bgm1.mp3";
+    bgmPlay(bgmFile_);
+    Timer4_.setEnabled(true);
 }
 
-void MainForm::bgmClose(const std::string& name) {
-    pf_.sound.musicClose(name);
+void Music::close() {
+    bgmClose(bgmFile_);
+}
+
+void Music::bgmPlay(const std::string& name) {
+    out_.musicPlay(name);
+}
+
+void Music::bgmClose(const std::string& name) {
+    out_.musicClose(name);
 }
 
 // The answer fits a buffer of 20 characters and is compared in upper case.
-std::string MainForm::bgmMode(const std::string& name) {
-    std::string answer = pf_.sound.musicMode(name).substr(0, 19);
+std::string Music::bgmMode(const std::string& name) {
+    std::string answer = out_.musicMode(name).substr(0, 19);
     answer = answer.substr(0, answer.find('\0'));
     std::transform(answer.begin(), answer.end(), answer.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return answer;
 }
 
-void MainForm::Timer4_Timer() {
-    if (bgmMode(st.bgmFile) == "STOPPED") {  // played to its end: again from the beginning
-        bgmClose(st.bgmFile);
-        bgmPlay(st.bgmFile);
+void Music::Timer4_Timer() {
+    if (bgmMode(bgmFile_) == "STOPPED") {  // played to its end: again from the beginning
+        bgmClose(bgmFile_);
+        bgmPlay(bgmFile_);
     }
 }
 
-void MainForm::menBGMPlay_Click() {
-    ui.Timer4.setEnabled(true);
-    bgmPlay(st.bgmFile);
+void Music::menBGMPlay_Click() {
+    Timer4_.setEnabled(true);
+    bgmPlay(bgmFile_);
 }
 
-void MainForm::mnuBGMStop_Click() {
-    ui.Timer4.setEnabled(false);
-    bgmClose(st.bgmFile);
+void Music::mnuBGMStop_Click() {
+    Timer4_.setEnabled(false);
+    bgmClose(bgmFile_);
 }
 
-void MainForm::mnuMselect_Click() {
+void Music::mnuMselect_Click() {
     const std::string name =
-        pf_.dialogs.openFileDialog(std::string(texts().openTitle), musicFilters(), "c:\\");
-    if (!name.empty()) {
-        ui.Timer4.setEnabled(false);
-        bgmClose(st.bgmFile);
-        st.bgmFile = name;
-        ui.Timer4.setEnabled(true);
-        bgmPlay(st.bgmFile);
+        dialogs_.openFileDialog(std::string(texts().openTitle), musicFilters(), "c:\\");
+    if (name.empty()) {
+        bgmPlay(bgmFile_);  // after a cancel while stopped, the file plays once
+        return;
     }
-    bgmPlay(st.bgmFile);  // after a cancel while stopped, the file plays once
+    choose(name);
+}
+
+// The chosen file is started before the old one is closed: one that does not open (not music,
+// unreadable) is refused and the old music plays on untouched. The media service plays one
+// music at a time, so a file that opens takes over from the old one at once.
+void Music::choose(const std::string& name) {
+    bgmPlay(name);
+    if (bgmMode(name).empty()) {
+        dialogs_.showError(fillText(texts().notMusic, {name}));
+        return;
+    }
+    Timer4_.setEnabled(false);
+    bgmClose(bgmFile_);
+    bgmFile_ = name;
+    Timer4_.setEnabled(true);
+    bgmPlay(bgmFile_);  // the file plays already: the play command comes twice, as always
 }
 
 }  // namespace tavorin

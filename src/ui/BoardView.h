@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "game/MainForm.h"
+#include "game/Event.h"
 
 namespace tavorin {
 

@@ -30,11 +30,11 @@ QtPlatform::QtPlatform(const std::string& dataDir, std::vector<std::string> audi
 QtPlatform::~QtPlatform() = default;
 
 void QtPlatform::start() {
-    window_ = std::make_unique<MainWindow>(form_->ui, [this](const Event& e) { deliver(e); });
+    window_ = std::make_unique<MainWindow>(form_->model(), [this](const Event& e) { deliver(e); });
     window_->onClose = [this] { deliver(Event::close()); };
     trace("window");
     for (int t = 0; t < 4; ++t) {
-        const Timer& timer = form_->ui.timer(static_cast<TimerId>(t));
+        const Timer& timer = form_->model().timer(static_cast<TimerId>(t));
         timerChanged(timer.id(), timer.enabled(), timer.interval());
     }
     form_->Form_Load();  // before the window is first shown
@@ -60,31 +60,24 @@ bool QtPlatform::eventFilter(QObject* watched, QEvent* e) {
 
 void QtPlatform::deliver(const Event& e) {
     if (pauseDepth_ > 0 && !answersInPause(e)) {
-        hold(e);
+        pending_.hold(e);
         return;
     }
+    flushPending();  // what a pause held comes before anything that arrived after it
+    handle(e);
+}
+
+void QtPlatform::handle(const Event& e) {
     form_->deliver(e);
     window_->sync();
 }
 
-// Board input and the turn timers wait for the next pass, where the handlers' own guards
-// decide. A repeated tick counts once, in the place of the first; the mouse keeps only its
-// newest position.
-void QtPlatform::hold(const Event& e) {
-    const auto same = [&](const Event& p) {
-        return p.kind == e.kind && (e.kind != Event::Tick || p.timer == e.timer);
-    };
-    if (e.kind == Event::Tick && std::any_of(pending_.begin(), pending_.end(), same)) return;
-    if (e.kind == Event::MouseMove) std::erase_if(pending_, same);
-    pending_.push_back(e);
-}
-
-// What arrived during a pause, as one pass would have seen it.
+// What arrived during a pause, as one pass would have seen it; the handlers' own guards decide.
 void QtPlatform::flushPending() {
-    while (pauseDepth_ == 0 && !pending_.empty()) {
-        const Event e = pending_.front();
-        pending_.pop_front();
-        deliver(e);
+    while (pauseDepth_ == 0) {
+        const std::optional<Event> e = pending_.next();
+        if (!e) return;
+        handle(*e);
     }
 }
 
@@ -178,8 +171,7 @@ void QtPlatform::timerChanged(TimerId id, bool enabled, int intervalMs) {
         t.start();
     else
         t.stop();
-    std::erase_if(pending_,
-                  [id](const Event& e) { return e.kind == Event::Tick && e.timer == id; });
+    pending_.timerChanged(id);
 }
 
 }  // namespace tavorin

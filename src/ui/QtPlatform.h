@@ -4,13 +4,14 @@
 #include <QTimer>
 #include <array>
 #include <cstdio>
-#include <deque>
 #include <memory>
 #include <random>
 
 #include "MainWindow.h"
 #include "Trace.h"
 #include "audio/AudioModule.h"
+#include "game/MainForm.h"
+#include "game/PendingInput.h"
 
 namespace tavorin {
 
@@ -48,7 +49,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    void hold(const Event& e);
+    void handle(const Event& e);
     void flushPending();
     std::string fileDialog(bool save, const std::string& title, const FilterList& filters,
                            const std::string& dir, const std::string& proposed);
@@ -58,7 +59,7 @@ private:
     std::unique_ptr<MainForm> form_;
     std::unique_ptr<MainWindow> window_;
     std::array<QTimer, 4> timers_;
-    std::deque<Event> pending_;  // board input and turn ticks held in a pause, in order
+    PendingInput pending_;  // board input and turn ticks held in a pause
     int pauseDepth_ = 0;
     std::mt19937_64 rng_;
 };

@@ -10,6 +10,9 @@
 
 namespace tavorin::test {
 
+// Each side's starting position, in its own numbering.
+inline constexpr const char* kStartingBoard = "0:2 11:5 16:3 18:5";
+
 // "0:2 11:5 16:3" -> index 0 holds 2, index 11 holds 5, index 16 holds 3; all else 0.
 inline std::array<int16_t, 24> points(std::string_view text) {
     std::array<int16_t, 24> b{};

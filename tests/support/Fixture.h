@@ -25,7 +25,7 @@ class GameTest : public ::testing::Test {
 protected:
     VirtualPlatform pf;
     MainForm& f = pf.start();
-    GameState& st = f.st;
+    const GameState& st = f.state();
 
     // Dice queued and never rolled would be played by whatever the test does next.
     void TearDown() override {
@@ -37,23 +37,22 @@ protected:
     // A position in the middle of the player's turn, no roll or COM turn running. The first
     // call starts the game; rows of a table after it reuse that game (New Game is offered only
     // once), with whatever roll a row left running stopped.
-    void playerTurn(std::string_view mine, std::string_view coms, int d0, int d1, int moves = 2) {
-        if (f.phase() != Phase::Title) {
-            f.ui.Timer2.setEnabled(false);
-            f.ui.Timer3.setEnabled(false);
-            st.turnState = PlayerTurn;
-        } else {
-            newGameDecidedBy(6, 1);
-        }
-        st.myBoard = points(mine);
-        st.comBoard = points(coms);
-        st.diceMoves[0] = static_cast<int16_t>(d0);
-        st.diceMoves[1] = static_cast<int16_t>(d1);
-        st.movesLeft = static_cast<int16_t>(moves);
-        st.myOff = static_cast<int16_t>(15 - total(st.myBoard) - st.myBar);
-        st.comOff = static_cast<int16_t>(15 - total(st.comBoard) - st.comBar);
+    void playerTurn(const Position& p) {
+        if (f.phase() == Phase::Title) newGameDecidedBy(6, 1);
+        FormProbe::setPosition(f, p);
         FormProbe::refreshBoard(f);
         pf.clearCalls();
+    }
+    void playerTurn(std::string_view mine, std::string_view coms, int d0, int d1, int moves = 2) {
+        playerTurn({.mine = mine,
+                    .coms = coms,
+                    .dice = {static_cast<int16_t>(d0), static_cast<int16_t>(d1)},
+                    .moves = moves});
+    }
+    // Changes a part of the position the game holds now, as set by `change`.
+    template <class Change>
+    void changePosition(Change change) {
+        test::changePosition(f, change);
     }
     bool click(Control c, int index) { return pf.send(Event::click(c, index)); }
     bool clickPoint(int j) { return click(Control::PLACE, 20 * j); }
@@ -87,7 +86,7 @@ public:
             else if (r < 14)
                 alive = pf.send(noise());
             else if (myMove(pf.form()))
-                alive = pf.send(usefulMove(pf.form().st));
+                alive = pf.send(usefulMove(pf.form().state()));
             if (!alive) return true;
         }
         return false;

@@ -9,7 +9,7 @@ VirtualPlatform::VirtualPlatform() = default;
 MainForm& VirtualPlatform::start() {
     form_ = std::make_unique<MainForm>(Platform{*this, *this, *this, *this, *this});
     for (int t = 0; t < 4; ++t) {
-        const Timer& timer = form_->ui.timer(static_cast<TimerId>(t));
+        const Timer& timer = form_->model().timer(static_cast<TimerId>(t));
         due_[t] = now + timer.interval();
     }
     form_->Form_Load();
@@ -31,32 +31,29 @@ void VirtualPlatform::at(int64_t t, const Event& e) {
 }
 
 void VirtualPlatform::dispatch(const Event& e) {
-    if (e.kind == Event::Tick) {
-        const int t = static_cast<int>(e.timer);
-        const Timer& timer = form_->ui.timer(e.timer);
-        // Late ticks coalesce: the next one comes a whole interval after this delivery.
-        due_[t] += timer.interval();
-        if (due_[t] <= now) due_[t] = now + timer.interval();
-    }
     form_->deliver(e);
     if (afterEvent) afterEvent();
 }
 
-// The next scripted input or timer tick; in a pause only what answers in it.
-bool VirtualPlatform::nextDue(int64_t& when, int& timer, int& input, bool inPause) const {
+// What was held in a pause comes first in the pass after it, before anything later.
+void VirtualPlatform::flushPending() {
+    while (const std::optional<Event> e = pending_.next())
+        dispatch(*e);
+}
+
+// The next scripted input or timer tick that is due, at `when`.
+bool VirtualPlatform::nextDue(int64_t& when, int& timer, int& input) const {
     when = INT64_MAX;
     timer = -1;
     input = -1;
     for (size_t i = 0; i < input_.size(); ++i) {  // input in time order, then in script order
-        if ((!inPause || answersInPause(input_[i].e)) && input_[i].at < when) {
+        if (input_[i].at < when) {
             when = input_[i].at;
             input = static_cast<int>(i);
         }
     }
     for (int t = 0; t < 4; ++t) {
-        const auto id = static_cast<TimerId>(t);
-        if (inPause && !answersInPause(Event::tick(id))) continue;
-        if (form_->ui.timer(id).enabled() && due_[t] < when) {
+        if (form_->model().timer(static_cast<TimerId>(t)).enabled() && due_[t] < when) {
             when = due_[t];
             timer = t;
             input = -1;
@@ -65,14 +62,19 @@ bool VirtualPlatform::nextDue(int64_t& when, int& timer, int& input, bool inPaus
     return when != INT64_MAX;
 }
 
-void VirtualPlatform::fire(int timer, int input) {
+// The event that has come due, taken from the script or the timer. A late tick coalesces: the
+// timer's next one comes a whole interval after it.
+Event VirtualPlatform::take(int timer, int input) {
     if (input >= 0) {
         const Event e = input_[static_cast<size_t>(input)].e;
         input_.erase(input_.begin() + input);
-        dispatch(e);
-    } else {
-        dispatch(Event::tick(static_cast<TimerId>(timer)));
+        return e;
     }
+    const auto id = static_cast<TimerId>(timer);
+    const int interval = form_->model().timer(id).interval();
+    due_[timer] += interval;
+    if (due_[timer] <= now) due_[timer] = now + interval;
+    return Event::tick(id);
 }
 
 bool VirtualPlatform::runUntil(int64_t t) {
@@ -80,9 +82,9 @@ bool VirtualPlatform::runUntil(int64_t t) {
     try {
         int64_t when;
         int timer, input;
-        while (nextDue(when, timer, input, false) && when <= t) {
+        for (flushPending(); nextDue(when, timer, input) && when <= t; flushPending()) {
             now = std::max(now, when);
-            fire(timer, input);
+            dispatch(take(timer, input));
         }
         now = std::max(now, t);
     } catch (const ProgramEnded&) {
@@ -94,6 +96,7 @@ bool VirtualPlatform::runUntil(int64_t t) {
 bool VirtualPlatform::send(const Event& e) {
     if (ended) return false;
     try {
+        flushPending();
         dispatch(e);
     } catch (const ProgramEnded&) {
         return false;
@@ -101,9 +104,11 @@ bool VirtualPlatform::send(const Event& e) {
     return true;
 }
 
-// One pass: the input and ticks that are due now, in the order they became due.
+// One pass: what a pause held, then the input and ticks that are due now, in the order they
+// became due.
 void VirtualPlatform::doEvents() {
     record("events");
+    flushPending();
     std::vector<Pending> due;
     for (size_t i = 0; i < input_.size();) {
         if (input_[i].at <= now) {
@@ -114,9 +119,11 @@ void VirtualPlatform::doEvents() {
         }
     }
     for (int t = 0; t < 4; ++t) {
-        const Timer& tm = form_->ui.timer(static_cast<TimerId>(t));
-        if (tm.enabled() && due_[t] <= now)
-            due.push_back({due_[t], order_++, Event::tick(static_cast<TimerId>(t))});
+        const Timer& tm = form_->model().timer(static_cast<TimerId>(t));
+        if (tm.enabled() && due_[t] <= now) {
+            const int64_t at = due_[t];
+            due.push_back({at, order_++, take(t, -1)});
+        }
     }
     std::stable_sort(due.begin(), due.end(),
                      [](const Pending& a, const Pending& b) { return a.at < b.at; });
@@ -125,15 +132,20 @@ void VirtualPlatform::doEvents() {
 }
 
 // A pause: menu commands and closing scripted inside it run at their times, and the music
-// watchdog ticks; board input and the other timers wait for the pass after it.
+// watchdog ticks; board input and the other timers' ticks are held for the pass after it, as
+// the window holds them.
 void VirtualPlatform::sleepMs(int ms) {
     record("sleep " + std::to_string(ms));
     const int64_t end = now + ms;
     int64_t when;
     int timer, input;
-    while (nextDue(when, timer, input, true) && when <= end) {
+    while (nextDue(when, timer, input) && when <= end) {
         now = std::max(now, when);
-        fire(timer, input);
+        const Event e = take(timer, input);
+        if (answersInPause(e))
+            dispatch(e);
+        else
+            pending_.hold(e);
     }
     now = std::max(now, end);
 }
@@ -215,8 +227,10 @@ void VirtualPlatform::showError(const std::string& message) {
     errors.push_back(message);
 }
 
+// A change starts the timer's count again, as a window timer's does.
 void VirtualPlatform::timerChanged(TimerId id, bool /*enabled*/, int intervalMs) {
     due_[static_cast<int>(id)] = now + intervalMs;
+    pending_.timerChanged(id);
 }
 
 }  // namespace tavorin::test

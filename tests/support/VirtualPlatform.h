@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/MainForm.h"
+#include "game/PendingInput.h"
 
 namespace tavorin::test {
 
@@ -36,10 +37,12 @@ public:
     // times while no handler runs. Returns false once the program has ended.
     bool runUntil(int64_t t);
     bool runFor(int64_t ms) { return runUntil(now + ms); }
-    // Delivers an event now, as the window would when no handler is running.
+    // Delivers an event now, as the window would when no handler is running: after what the
+    // last pause held.
     bool send(const Event& e);
-    // Scripted input: delivered at its time, or at the next pass of pending events after it;
-    // a menu command or closing that falls inside a pause runs at its time within the pause.
+    // Scripted input: delivered at its time. A menu command or closing that falls inside a pause
+    // runs at its time within the pause; other input is held as the window holds it
+    // (PendingInput) and comes at the first pass after the pause.
     void at(int64_t t, const Event& e);
 
     // Dice: die values for the next rolls (each die is one draw); then the seeded generator.
@@ -94,14 +97,16 @@ private:
     };
     void record(const std::string& what) { calls.push_back({now, what}); }
     void dispatch(const Event& e);
-    bool nextDue(int64_t& when, int& timer, int& input, bool inPause) const;
-    void fire(int timer, int input);
+    void flushPending();
+    bool nextDue(int64_t& when, int& timer, int& input) const;
+    Event take(int timer, int input);
     std::string dialog(const std::string& kind, const std::string& title, const FilterList& f,
                        const std::string& dir, const std::string& proposed);
 
     std::unique_ptr<MainForm> form_;
     std::array<int64_t, 4> due_{};
     std::vector<Pending> input_;
+    PendingInput pending_;  // what a pause held for the next pass
     uint64_t order_ = 0;
     std::map<std::string, int64_t> musicOpenedAt_;  // open file -> virtual time its play began
 };
