@@ -56,6 +56,9 @@ void MainForm::deliver(const Event& e) {
         case Event::Close:
             Form_Unload();
             return;
+        case Event::KeyPress:  // it moves the cursor and delivers what a mouse would give there
+            pressKey(*this, e.index);
+            return;
         case Event::Tick: {
             // A tick of a stopped timer is stale; a roll's handler never re-enters itself, as
             // the phase moves on before its first pause.

@@ -33,7 +33,7 @@ enum class Phase {
 };
 
 struct Event {
-    enum Kind { Click, DblClick, MouseMove, Menu, Tick, Close } kind = Click;
+    enum Kind { Click, DblClick, MouseMove, Menu, Tick, Close, KeyPress } kind = Click;
     Control control = Control::None;
     int index = 0;
     MenuId menu = MenuId::mnuFile;
@@ -45,6 +45,7 @@ struct Event {
     static Event command(MenuId m) { return {Menu, Control::None, 0, m}; }
     static Event tick(TimerId t) { return {Tick, Control::None, 0, MenuId::mnuFile, t}; }
     static Event close() { return {Close}; }
+    static Event key(Key k) { return {KeyPress, Control::None, static_cast<int>(k)}; }
 };
 
 // What the window answers at once, also while the game pauses: its menus, closing it, and the
