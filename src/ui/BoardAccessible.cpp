@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QHash>
+#include <utility>
 
 #include "BoardView.h"
 #include "game/BoardText.h"
@@ -205,9 +206,25 @@ QAccessibleInterface* boardFactory(const QString& className, QObject* object) {
     return nullptr;
 }
 
+BoardAnnouncer::Listener& listener() {
+    static BoardAnnouncer::Listener l;
+    return l;
+}
+
+bool listening() {
+    return listener() || QAccessible::isActive();
+}
+
+void send(QAccessibleEvent* e) {
+    if (listener())
+        listener()(e);
+    else
+        QAccessible::updateAccessibility(e);
+}
+
 void send(QAccessibleInterface* iface, QAccessible::Event type) {
     QAccessibleEvent e(iface, type);
-    QAccessible::updateAccessibility(&e);
+    send(&e);
 }
 
 }  // namespace
@@ -220,8 +237,12 @@ void installBoardAccessibility() {
     (void)installed;
 }
 
+void BoardAnnouncer::setListener(Listener l) {
+    listener() = std::move(l);
+}
+
 void BoardAnnouncer::announce(BoardView* view) {
-    if (!QAccessible::isActive()) {
+    if (!listening()) {
         names_.clear();  // told afresh when a reader comes
         return;
     }
@@ -241,7 +262,7 @@ void BoardAnnouncer::announce(BoardView* view) {
             if (boardParts()[static_cast<size_t>(n)].kind == BoardPart::Label) {
                 // A label's new text is read out as it comes: COM's move, the prompt, the win.
                 QAccessibleTextUpdateEvent text(part, 0, was, now);
-                QAccessible::updateAccessibility(&text);
+                send(&text);
             }
         }
         was = now;
