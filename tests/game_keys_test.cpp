@@ -165,6 +165,35 @@ TEST_F(KeysTest, KeysActAsTheMouseOnWhatTheCursorIsOn) {
     }
 }
 
+// Keys and the mouse move the one landing outline: each hides the last before it shows one.
+TEST_F(KeysTest, MouseAndKeysShareOneOutline) {
+    playerTurn(kMine, kComs, 3, 5);
+    auto shown = [&] {
+        int n = 0;
+        for (const Shape& s : f.ui.Shape1)
+            n += s.visible;
+        return n;
+    };
+    struct Step {
+        Event e;
+        int outline;
+    };
+    const Step steps[] = {
+        {Event::key(Key::Down), 15},                      // point 12 -> 15
+        {Event::key(Key::End), 4},                        // point 1 -> 4
+        {Event::mouseMove(Control::PLACE, 20 * 16), 20},  // point 17 -> 20
+        {Event::key(Key::Left), 0},                       // point 2 holds none
+        {Event::mouseMove(Control::PLACE, 3), 4},         // point 1 -> 4
+        {Event::key(Key::Home), 15},                      // point 12 -> 15
+        {Event::mouseMove(Control::PLACE, 20 * 5), 0},    // COM's point 6
+    };
+    for (const Step& s : steps) {
+        ASSERT_TRUE(pf.send(s.e));
+        EXPECT_EQ(outlined(f), s.outline);
+        EXPECT_EQ(shown(), s.outline ? 1 : 0);
+    }
+}
+
 // Off the player's turn a key moves the cursor, and does what the mouse would do there: no
 // outline, no move.
 TEST_F(KeysTest, WhileComPlaysKeysMoveNothing) {
