@@ -231,6 +231,38 @@ TEST_F(KeysTest, KeyInAPauseIsJudgedAtTheNextPass) {
     EXPECT_EQ(st.movesLeft, 1);
 }
 
+// What a screen reader is told about each part, from what the window shows.
+TEST_F(KeysTest, PartsAreNamedByWhatTheyShow) {
+    EXPECT_EQ(boardName(f.ui), texts().a11yTitleHint);
+    playerTurn("0:1 3:2", "22:1 10:3", 3, 5);
+    st.comBar = 1;
+    playerTurn("0:1 3:2", "22:1 10:3", 3, 5);  // with COM's bar: 10 off
+    EXPECT_EQ(boardName(f.ui), "Board");
+    const std::pair<BoardPart, const char*> cases[] = {
+        {{BoardPart::Point, 0}, "Point 1: 1 of your checkers"},
+        {{BoardPart::Point, 3}, "Point 4: 2 of your checkers"},
+        {{BoardPart::Point, 1}, "Point 2: 1 COM checker"},
+        {{BoardPart::Point, 13}, "Point 14: 3 COM checkers"},
+        {{BoardPart::Point, 2}, "Point 3: empty"},
+        {{BoardPart::YourBar, 0}, "Your bar: empty"},
+        {{BoardPart::ComBar, 0}, "COM's bar: 1 checker"},
+        {{BoardPart::YourTray, 0}, "Your tray: 12 checkers"},
+        {{BoardPart::ComTray, 0}, "COM's tray: 10 checkers"},
+        {{BoardPart::Die, 0}, "Die: 3"},
+        {{BoardPart::Die, 1}, "Die: 5"},
+        {{BoardPart::Label, 1}, "You can move 3 steps."},
+    };
+    for (const auto& [part, name] : cases)
+        EXPECT_EQ(partName(f.ui, part), name);
+    for (int n = 0; n < static_cast<int>(boardParts().size()); ++n) {
+        Spot s;
+        if (spotOf(boardParts()[static_cast<size_t>(n)], s)) {
+            EXPECT_EQ(partOf(s), n);
+        }
+    }
+    st.comBar = 0;
+}
+
 // The same input at the same times, once as the mouse gives it and once as keys: both games
 // end alike, through COM's turns, its pauses and the travelling checkers.
 TEST(KeysAndMouse, SameGameFromTheSameInput) {
