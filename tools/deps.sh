@@ -3,7 +3,8 @@
 BUILD_PACKAGES="g++ cmake make pkg-config qt6-base-dev qt6-translations-l10n libsdl2-mixer-dev
   fonts-ipafont-gothic fonts-dejavu-core"
 TEST_PACKAGES="xvfb xdotool x11-utils imagemagick googletest libgtest-dev libbenchmark-dev
-  clang clang-format desktop-file-utils appstream sox strace python3 weston qt6-wayland"
+  clang clang-format desktop-file-utils appstream sox strace python3 weston qt6-wayland
+  dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0"
 # ./package builds the Debian package with debhelper; ./test lints it.
 PACKAGE_PACKAGES="build-essential debhelper dpkg-dev lintian"
 

@@ -89,6 +89,32 @@ constexpr Texts kOriginal{
     .bothSides = "Point %1 holds checkers of both sides: yours on line %2, COM's on line %3",
     .youWon = "You have borne off all 15 checkers: this game is already over",
     .comWon = "COM has borne off all 15 checkers: this game is already over",
+
+    // Keyboard play and assistive technology. Japanese in the comments, for the catalogs.
+    // タイトル: 「新規ゲーム (Ctrl+N) で始めるか、開く (Ctrl+O) で保存したゲームを続けます。」
+    .a11yTitleHint =
+        "Choose New Game (Ctrl+N) to start, or Open (Ctrl+O) to go on with a saved game.",
+    .a11yBoard = "Board",  // 盤
+    // 「矢印キー、Home、End、Tab で盤の上を移動し、B でバー、D でサイコロへ。Enter か Space
+    //  でそこを打ち、P でパスします。」
+    .a11yBoardHelp =
+        "Arrow keys, Home, End and Tab move over the board, B goes to the bar and D to the "
+        "dice; Enter or Space plays there, P passes.",
+    .a11yPoint = "Point %1: %2",                   // 「ポイント %1: %2」
+    .a11yYourBar = "Your bar: %1",                 // 「あなたのバー: %1」
+    .a11yComBar = "COM's bar: %1",                 // 「COM のバー: %1」
+    .a11yYourTray = "Your tray: %1",               // 「あなたの上がり: %1」
+    .a11yComTray = "COM's tray: %1",               // 「COM の上がり: %1」
+    .a11yDie = "Die: %1",                          // 「サイコロ: %1」
+    .a11yNoDie = "Die: none",                      // 「サイコロ: なし」
+    .a11yEmpty = "empty",                          // 「空」
+    .a11yOneChecker = "1 checker",                 // 「1 個」
+    .a11yCheckers = "%1 checkers",                 // 「%1 個」
+    .a11yOneYours = "1 of your checkers",          // 「あなたの駒 1 個」
+    .a11yYours = "%1 of your checkers",            // 「あなたの駒 %1 個」
+    .a11yOneCom = "1 COM checker",                 // 「COM の駒 1 個」
+    .a11yComs = "%1 COM checkers",                 // 「COM の駒 %1 個」
+    .a11yOutline = "The outline marks point %1.",  // 「枠はポイント %1 です。」
 };
 
 }  // namespace

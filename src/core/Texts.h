@@ -57,6 +57,19 @@ struct Texts {
     // Why a saved game cannot be played.
     std::string_view badCount, yoursOnPoint, comsOnPoint, yoursOnBar, comsOnBar, yoursOff, comsOff,
         badDie, yourTotal, comTotal, bothSides, youWon, comWon;
+
+    // Keyboard play and assistive technology: what a screen reader says about the board.
+    std::string_view a11yTitleHint;  // the title screen: what to do next
+    std::string_view a11yBoard;      // the board's own name once a game is under way
+    std::string_view a11yBoardHelp;  // the keys of the board
+    std::string_view a11yPoint;      // shown point number, what it holds
+    std::string_view a11yYourBar, a11yComBar, a11yYourTray, a11yComTray;  // what it holds
+    std::string_view a11yDie, a11yNoDie;                                  // the pips
+    std::string_view a11yEmpty;
+    std::string_view a11yOneChecker, a11yCheckers;  // on a bar or in a tray; the count
+    std::string_view a11yOneYours, a11yYours;       // on a point; the count
+    std::string_view a11yOneCom, a11yComs;
+    std::string_view a11yOutline;  // the point the landing outline marks
 };
 
 // The set in use.

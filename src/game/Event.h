@@ -21,7 +21,7 @@ enum class Phase {
 };
 
 struct Event {
-    enum Kind { Click, DblClick, MouseMove, Menu, Tick, Close } kind = Click;
+    enum Kind { Click, DblClick, MouseMove, Menu, Tick, Close, KeyPress } kind = Click;
     Control control = Control::None;
     int index = 0;
     MenuId menu = MenuId::mnuFile;
@@ -33,6 +33,7 @@ struct Event {
     static Event command(MenuId m) { return {Menu, Control::None, 0, m}; }
     static Event tick(TimerId t) { return {Tick, Control::None, 0, MenuId::mnuFile, t}; }
     static Event close() { return {Close}; }
+    static Event key(Key k) { return {KeyPress, Control::None, static_cast<int>(k)}; }
 
     bool operator==(const Event&) const = default;
 };

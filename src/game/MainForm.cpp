@@ -1,5 +1,6 @@
 #include "MainForm.h"
 
+#include "KeyCursor.h"
 #include "core/Texts.h"
 
 #include <algorithm>
@@ -55,6 +56,9 @@ void MainForm::deliver(const Event& e) {
     switch (e.kind) {
         case Event::Close:
             Form_Unload();
+            return;
+        case Event::KeyPress:  // it moves the cursor and delivers what a mouse would give there
+            if (const auto mouse = pressKey(ui.cursor, e.index)) deliver(*mouse);
             return;
         case Event::Tick: {
             // A tick of a stopped timer is stale; a roll's handler never re-enters itself, as

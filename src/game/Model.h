@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Cursor.h"
 #include "core/Texts.h"
 #include "roles/Platform.h"
 
@@ -147,6 +148,7 @@ struct MainModel {
     Timer Timer3{TimerId::Timer3, 300, false};
     Timer Timer4{TimerId::Timer4, 5, true};
     std::vector<MenuItem> menu;
+    Cursor cursor;  // the keyboard's place on the board
 
     Timer& timer(TimerId id);
     const Timer& timer(TimerId id) const { return const_cast<MainModel*>(this)->timer(id); }

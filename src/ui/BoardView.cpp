@@ -1,10 +1,13 @@
 #include "BoardView.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <optional>
 #include <utility>
 
 #include "Artwork.h"
+#include "game/BoardText.h"
 
 namespace tavorin {
 
@@ -26,6 +29,41 @@ QFont labelFont(const LabelFont& f) {
     font.setPixelSize(static_cast<int>(f.points * 96.0 / 72.0 + 0.5));  // the window is in pixels
     font.setBold(f.bold);
     return font;
+}
+
+// The board's keys; with Ctrl or Alt a key belongs to the menus.
+std::optional<Key> boardKey(const QKeyEvent* e) {
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return {};
+    switch (e->key()) {
+        case Qt::Key_Left:
+            return Key::Left;
+        case Qt::Key_Right:
+            return Key::Right;
+        case Qt::Key_Up:
+            return Key::Up;
+        case Qt::Key_Down:
+            return Key::Down;
+        case Qt::Key_Home:
+            return Key::Home;
+        case Qt::Key_End:
+            return Key::End;
+        case Qt::Key_Tab:
+            return Key::Next;
+        case Qt::Key_Backtab:
+            return Key::Previous;
+        case Qt::Key_B:
+            return Key::Bar;
+        case Qt::Key_D:
+            return Key::Dice;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            return Key::Activate;
+        case Qt::Key_P:
+            return Key::Pass;
+        default:
+            return {};
+    }
 }
 }  // namespace
 
@@ -58,6 +96,8 @@ uint64_t fingerprint(const MainModel& m) {
     });
     for (const Shape& s : m.Shape1)
         mix(s.visible);
+    mix(m.cursor.used);
+    mix(static_cast<uint64_t>(m.cursor.at.kind) << 8 | static_cast<uint64_t>(m.cursor.at.index));
     for (const Label* l : {&m.Label1, &m.Label2, &m.Label3}) {
         mix(l->visible);
         for (char c : l->text)
@@ -71,6 +111,8 @@ BoardView::BoardView(const MainModel& model, Sink sink, QWidget* parent)
     setFixedSize(model.clientSize.w, model.clientSize.h);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    installBoardAccessibility();
 }
 
 const QPixmap& BoardView::picture(Pic p) {
@@ -109,15 +151,57 @@ void BoardView::paintEvent(QPaintEvent*) {
     for (const Shape& s : model_.Shape1)
         if (s.visible)
             painter.drawRect(QRectF(s.rect.x + 1.5, s.rect.y + 1.5, s.rect.w - 3, s.rect.h - 3));
+    paintFocusRing(painter);
     for (const Label* l : {&model_.Label1, &model_.Label2, &model_.Label3})
         paintLabel(painter, *l);
 }
 
+// The keyboard cursor, once a key has been used: a ring in the desktop's highlight colour
+// around the landing outline's place, with a dark edge inside so it shows on any colour.
+// Whole logical pixels keep it sharp at every device pixel ratio.
+void BoardView::paintFocusRing(QPainter& painter) {
+    if (!model_.cursor.used || !hasFocus() || model_.background == Pic::Title) return;
+    const Rect r = spotRect(model_, model_.cursor.at);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(
+        QPen(palette().color(QPalette::Highlight), 4, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(QRectF(r.x + 2, r.y + 2, r.w - 4, r.h - 4));
+    painter.setPen(QPen(QColor(0, 0, 0, 160), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(QRectF(r.x + 4.5, r.y + 4.5, r.w - 9, r.h - 9));
+    painter.restore();
+}
+
 void BoardView::refresh() {
+    announcer_.announce(this);
     const uint64_t now = fingerprint(model_);
     if (now == shown_) return;
     shown_ = now;
     update();
+}
+
+void BoardView::keyPressEvent(QKeyEvent* e) {
+    const std::optional<Key> k = boardKey(e);
+    if (!k) return QWidget::keyPressEvent(e);
+    sink_(Event::key(*k));
+}
+
+// Tab and Shift+Tab walk over the board's parts; the board is the window's only stop.
+bool BoardView::focusNextPrevChild(bool /*next*/) {
+    return false;
+}
+
+void BoardView::focusInEvent(QFocusEvent* e) {
+    QWidget::focusInEvent(e);
+    update();
+    announcer_.announce(this);
+}
+
+void BoardView::focusOutEvent(QFocusEvent* e) {
+    QWidget::focusOutEvent(e);
+    update();
+    announcer_.announce(this);
 }
 
 BoardView::Hit BoardView::hitTest(QPoint p) const {

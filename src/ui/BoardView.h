@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "BoardAccessible.h"
 #include "game/Event.h"
 
 namespace tavorin {
@@ -22,8 +23,12 @@ public:
         int index = -1;
     };
     Hit hitTest(QPoint p) const;
-    // Repaints only when what the model shows has changed since the last paint was asked for.
+    // Repaints only when what the model shows has changed since the last paint was asked for,
+    // and tells assistive technology what changed.
     void refresh();
+    const MainModel& model() const { return model_; }
+    // An event of the board's own, as its mouse and keys give it.
+    void deliver(const Event& e) { sink_(e); }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -31,11 +36,16 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     const QPixmap& picture(Pic p);
     void paintImage(QPainter& painter, const Image& img);
     void paintLabel(QPainter& painter, const Label& label);
+    void paintFocusRing(QPainter& painter);
 
     const MainModel& model_;
     Sink sink_;
@@ -44,6 +54,7 @@ private:
     uint64_t shown_ = 0;  // a fingerprint of what was last asked to be painted
     Hit pressed_;
     bool afterDouble_ = false;
+    BoardAnnouncer announcer_;
 };
 
 }  // namespace tavorin

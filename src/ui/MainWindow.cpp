@@ -31,6 +31,7 @@ MainWindow::MainWindow(const MainModel& model, BoardView::Sink sink)
     QScreen* screen = QGuiApplication::primaryScreen();
     if (screen && !QGuiApplication::platformName().startsWith("wayland"))
         move(screen->availableGeometry().center() - rect().center());
+    view_->setFocus();  // the board takes the keys from the start
     sync();
 }
 

@@ -44,6 +44,12 @@ public:
     // runs at its time within the pause; other input is held as the window holds it
     // (PendingInput) and comes at the first pass after the pause.
     void at(int64_t t, const Event& e);
+    // Key presses on the board, one after the other, as the window delivers them.
+    bool press(std::initializer_list<Key> keys) {
+        for (Key k : keys)
+            if (!send(Event::key(k))) return false;
+        return true;
+    }
 
     // Dice: die values for the next rolls (each die is one draw); then the seeded generator.
     void queueDice(std::initializer_list<int> dice);

@@ -1,0 +1,174 @@
+#include "BoardText.h"
+
+#include <algorithm>
+
+namespace tavorin {
+namespace {
+
+template <size_t N>
+int countOf(const std::array<Image, N>& slots, int from, int n, Pic pic) {
+    return static_cast<int>(std::count_if(slots.begin() + from, slots.begin() + from + n,
+                                          [pic](const Image& i) { return i.pic == pic; }));
+}
+
+std::string counted(int n, std::string_view one, std::string_view many) {
+    if (n == 0) return std::string(texts().a11yEmpty);
+    return n == 1 ? std::string(one) : fillText(many, {std::to_string(n)});
+}
+
+template <size_t N>
+std::string side(std::string_view pattern, const std::array<Image, N>& slots, Pic pic) {
+    const Texts& t = texts();
+    return fillText(
+        pattern, {counted(countOf(slots, 0, kSideSlots, pic), t.a11yOneChecker, t.a11yCheckers)});
+}
+
+template <size_t N>
+Rect around(const std::array<Image, N>& slots) {
+    int x0 = slots[0].rect.x, y0 = slots[0].rect.y, x1 = x0, y1 = y0;
+    for (const Image& i : slots) {
+        x0 = std::min(x0, i.rect.x);
+        y0 = std::min(y0, i.rect.y);
+        x1 = std::max(x1, i.rect.x + 32);  // every slot grows to a checker's size
+        y1 = std::max(y1, i.rect.y + 32);
+    }
+    return {x0 - 3, y0 - 3, x1 - x0 + 6, y1 - y0 + 6};
+}
+
+const Label& labelOf(const MainModel& m, int index) {
+    return index == 0 ? m.Label1 : index == 1 ? m.Label2 : m.Label3;
+}
+
+}  // namespace
+
+const std::vector<BoardPart>& boardParts() {
+    static const std::vector<BoardPart> parts = [] {
+        std::vector<BoardPart> v;
+        for (int j = 12; j < 24; ++j)
+            v.push_back({BoardPart::Point, j});
+        for (int j = 11; j >= 0; --j)
+            v.push_back({BoardPart::Point, j});
+        for (auto k :
+             {BoardPart::YourBar, BoardPart::ComBar, BoardPart::YourTray, BoardPart::ComTray})
+            v.push_back({k, 0});
+        v.push_back({BoardPart::Die, 0});
+        v.push_back({BoardPart::Die, 1});
+        for (int l = 0; l < 3; ++l)
+            v.push_back({BoardPart::Label, l});
+        return v;
+    }();
+    return parts;
+}
+
+int partOf(Spot s) {
+    switch (s.kind) {
+        case Spot::Point:
+            return s.index >= 12 ? s.index - 12 : 12 + 11 - s.index;
+        case Spot::Bar:
+            return 24;
+        case Spot::Die:
+            return 28 + s.index;
+    }
+    return 0;
+}
+
+bool spotOf(BoardPart p, Spot& s) {
+    switch (p.kind) {
+        case BoardPart::Point:
+            s = {Spot::Point, p.index};
+            return true;
+        case BoardPart::YourBar:
+            s = {Spot::Bar, 0};
+            return true;
+        case BoardPart::Die:
+            s = {Spot::Die, p.index};
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::string partName(const MainModel& m, BoardPart p) {
+    const Texts& t = texts();
+    switch (p.kind) {
+        case BoardPart::Point: {
+            const int from = kSlotsPerPoint * p.index;
+            const int mine = countOf(m.PLACE, from, kSlotsPerPoint, Pic::CheckerM);
+            const int coms = countOf(m.PLACE, from, kSlotsPerPoint, Pic::CheckerC);
+            const std::string holds = coms > 0 ? counted(coms, t.a11yOneCom, t.a11yComs)
+                                               : counted(mine, t.a11yOneYours, t.a11yYours);
+            return fillText(t.a11yPoint, {std::to_string(p.index + 1), holds});
+        }
+        case BoardPart::YourBar:
+            return side(t.a11yYourBar, m.MED, Pic::CheckerM);
+        case BoardPart::ComBar:
+            return side(t.a11yComBar, m.CPUD, Pic::CheckerC);
+        case BoardPart::YourTray:
+            return side(t.a11yYourTray, m.UPM, Pic::CheckerM);
+        case BoardPart::ComTray:
+            return side(t.a11yComTray, m.UPC, Pic::CheckerC);
+        case BoardPart::Die: {
+            const int pips =
+                m.DICE[p.index].pic >= Pic::Die1 && m.DICE[p.index].pic <= Pic::Die6
+                    ? static_cast<int>(m.DICE[p.index].pic) - static_cast<int>(Pic::Die1) + 1
+                    : 0;
+            return pips ? fillText(t.a11yDie, {std::to_string(pips)}) : std::string(t.a11yNoDie);
+        }
+        case BoardPart::Label: {
+            const Label& l = labelOf(m, p.index);
+            return l.visible ? l.text : "";
+        }
+    }
+    return "";
+}
+
+std::string boardName(const MainModel& m) {
+    return std::string(m.background == Pic::Title ? texts().a11yTitleHint : texts().a11yBoard);
+}
+
+std::string outlineText(const MainModel& m) {
+    for (int k = 0; k < kPoints; ++k)
+        if (m.Shape1[k].visible) return fillText(texts().a11yOutline, {std::to_string(k + 1)});
+    return "";
+}
+
+Rect spotRect(const MainModel& m, Spot s) {
+    switch (s.kind) {
+        case Spot::Point: {
+            // The whole triangle, a little wider than the landing outline inside it.
+            const XRange x = triangleX(s.index);
+            const Rect outline = m.Shape1[s.index].rect;
+            return {x.x0 - 4, outline.y - 4, x.x1 - x.x0 + 9, outline.h + 8};
+        }
+        case Spot::Bar:
+            return around(m.MED);
+        case Spot::Die: {
+            // The dice overlap; each ring keeps to its own die's visible part.
+            const Rect upper = m.DICE[0].rect, lower = m.DICE[1].rect;
+            const int left = std::min(upper.x, lower.x) - 4;
+            const int width = std::max(upper.w, lower.w) + 8;
+            if (s.index == 0) return {left, upper.y - 4, width, lower.y - upper.y + 2};
+            return {left, lower.y - 2, width, std::max(lower.h, 65) + 6};
+        }
+    }
+    return {};
+}
+
+Rect partRect(const MainModel& m, BoardPart p) {
+    Spot s;
+    if (spotOf(p, s)) return spotRect(m, s);
+    switch (p.kind) {
+        case BoardPart::ComBar:
+            return around(m.CPUD);
+        case BoardPart::YourTray:
+            return around(m.UPM);
+        case BoardPart::ComTray:
+            return around(m.UPC);
+        case BoardPart::Label:
+            return labelOf(m, p.index).rect;
+        default:
+            return {};
+    }
+}
+
+}  // namespace tavorin

@@ -1,0 +1,34 @@
+#pragma once
+// The board in words and places, read from what the window shows: every part a player may ask
+// about, what it holds and where it lies. The focus ring and assistive technology use it.
+#include <string>
+#include <vector>
+
+#include "Model.h"
+
+namespace tavorin {
+
+struct BoardPart {
+    enum Kind : unsigned char { Point, YourBar, ComBar, YourTray, ComTray, Die, Label } kind;
+    int index = 0;  // a point's player index j, the die 0 or 1, the label 0 to 2
+};
+
+// In reading order: the points 13..24, then 12..1, the two bars, the two trays, the two dice
+// and the three labels.
+const std::vector<BoardPart>& boardParts();
+// The place in boardParts of the part the cursor is on.
+int partOf(Spot s);
+// The cursor's spot on a part, if the cursor can reach it.
+bool spotOf(BoardPart p, Spot& s);
+
+// Its name: for a label its text, for the rest what it shows ("Point 6: 5 COM checkers").
+std::string partName(const MainModel& m, BoardPart p);
+// The board's own name: at the title, what to do next.
+std::string boardName(const MainModel& m);
+// Which point the landing outline marks now, as its description, or "".
+std::string outlineText(const MainModel& m);
+// Where it lies in the client area; for the cursor's parts, the place of the focus ring.
+Rect partRect(const MainModel& m, BoardPart p);
+Rect spotRect(const MainModel& m, Spot s);
+
+}  // namespace tavorin

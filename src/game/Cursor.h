@@ -1,0 +1,34 @@
+#pragma once
+// The keyboard's place on the board, kept in the window's model: the keys, the parts of the board
+// a cursor can stand on, and where it stands.
+namespace tavorin {
+
+enum class Key {
+    Left,  // along a row, wrapping at its ends
+    Right,
+    Up,    // to the top row (13 to 24); on the dice, the upper die
+    Down,  // to the bottom row (12 to 1); on the dice, the lower die
+    Home,  // the first point of the row
+    End,   // the last point of the row
+    Next,  // every part in reading order: 13..24, 12..1, the bar, the two dice
+    Previous,
+    Bar,       // jump to the player's bar
+    Dice,      // jump to the dice; again, the other die
+    Activate,  // a click on what the cursor is on
+    Pass,      // the double-click on the dice: hands the turn over
+};
+
+// A part of the board the cursor can be on.
+struct Spot {
+    enum Kind : unsigned char { Point, Bar, Die } kind = Point;
+    int index = 12;  // a point's player index j (shown as j + 1), or the die 0 or 1
+    bool operator==(const Spot&) const = default;
+};
+
+// Where the cursor stands; `used` from the first key on, so a mouse player sees no ring.
+struct Cursor {
+    Spot at;
+    bool used = false;
+};
+
+}  // namespace tavorin

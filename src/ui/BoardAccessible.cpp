@@ -1,0 +1,278 @@
+#include "BoardAccessible.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QHash>
+#include <utility>
+
+#include "BoardView.h"
+#include "game/BoardText.h"
+
+namespace tavorin {
+namespace {
+
+QString qstr(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+bool onTitle(const BoardView* v) {
+    return v->model().background == Pic::Title;
+}
+
+// Which part the keyboard cursor is on, while the board has the focus in a game.
+int focusedPart(const BoardView* v) {
+    if (!v->hasFocus() || onTitle(v)) return -1;
+    return partOf(v->model().cursor.at);
+}
+
+class BoardInterface;
+
+// One part of the board. Not a QObject: the board's interface owns it and answers for it.
+class PartInterface : public QAccessibleInterface,
+                      public QAccessibleActionInterface,
+                      public QAccessibleTextInterface {
+public:
+    PartInterface(BoardInterface* board, int n) : board_(board), n_(n) {}
+
+    bool isValid() const override;
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QVector<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+        QAccessible::Relation) const override {
+        return {};
+    }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override;
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
+    // Pressing a point, the bar or a die is a click there.
+    QStringList actionNames() const override;
+    void doAction(const QString& name) override;
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    // A label's text, readable as text.
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override { return full().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(full().size()); }
+    QRect characterRect(int) const override { return rect(); }
+    int offsetAtPoint(const QPoint&) const override { return 0; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+private:
+    BoardPart part() const { return boardParts()[static_cast<size_t>(n_)]; }
+    bool reachable() const {
+        Spot s;
+        return spotOf(part(), s);
+    }
+    QString full() const { return text(QAccessible::Name); }
+    const BoardView* view() const;
+
+    BoardInterface* board_;
+    int n_;
+};
+
+class BoardInterface : public QAccessibleWidget {
+public:
+    explicit BoardInterface(BoardView* v) : QAccessibleWidget(v, QAccessible::Client) {}
+    ~BoardInterface() override {
+        for (QAccessible::Id id : std::as_const(ids_))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    BoardView* view() const { return static_cast<BoardView*>(widget()); }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return qstr(boardName(view()->model()));
+        if (t == QAccessible::Description)
+            return onTitle(view()) ? QString() : qstr(std::string(texts().a11yBoardHelp));
+        return QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return static_cast<int>(boardParts().size()); }
+    QAccessibleInterface* child(int n) const override {
+        if (n < 0 || n >= childCount()) return nullptr;
+        auto it = ids_.find(n);
+        if (it == ids_.end()) {
+            auto* part = new PartInterface(const_cast<BoardInterface*>(this), n);
+            it = ids_.insert(n, QAccessible::registerAccessibleInterface(part));
+        }
+        return QAccessible::accessibleInterface(*it);
+    }
+    int indexOfChild(const QAccessibleInterface* c) const override {
+        for (auto it = ids_.begin(); it != ids_.end(); ++it)
+            if (QAccessible::accessibleInterface(*it) == c) return it.key();
+        return -1;
+    }
+    QAccessibleInterface* focusChild() const override {
+        const int n = focusedPart(view());
+        return n >= 0 ? child(n) : nullptr;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const QPoint p = view()->mapFromGlobal(QPoint(x, y));
+        for (int n = childCount() - 1; n >= 0; --n)
+            if (partRect(view()->model(), boardParts()[static_cast<size_t>(n)])
+                    .contains(p.x(), p.y()))
+                return child(n);
+        return nullptr;
+    }
+
+private:
+    mutable QHash<int, QAccessible::Id> ids_;
+};
+
+bool PartInterface::isValid() const {
+    return board_->isValid();
+}
+QWindow* PartInterface::window() const {
+    return board_->window();
+}
+QAccessibleInterface* PartInterface::parent() const {
+    return board_;
+}
+const BoardView* PartInterface::view() const {
+    return board_->view();
+}
+
+QString PartInterface::text(QAccessible::Text t) const {
+    if (t == QAccessible::Name) return qstr(partName(view()->model(), part()));
+    // The focused part tells where the landing outline is.
+    if (t == QAccessible::Description && focusedPart(view()) == n_)
+        return qstr(outlineText(view()->model()));
+    return {};
+}
+
+QRect PartInterface::rect() const {
+    const Rect r = partRect(view()->model(), part());
+    return {view()->mapToGlobal(QPoint(r.x, r.y)), QSize(r.w, r.h)};
+}
+
+QAccessible::Role PartInterface::role() const {
+    if (part().kind == BoardPart::Label) return QAccessible::StaticText;
+    return reachable() ? QAccessible::Button : QAccessible::StaticText;
+}
+
+QAccessible::State PartInterface::state() const {
+    QAccessible::State s;
+    s.focusable = reachable();
+    s.focused = focusedPart(view()) == n_;
+    s.readOnly = true;
+    s.invisible = onTitle(view()) || text(QAccessible::Name).isEmpty();
+    return s;
+}
+
+void* PartInterface::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::ActionInterface && reachable())
+        return static_cast<QAccessibleActionInterface*>(this);
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return nullptr;
+}
+
+QStringList PartInterface::actionNames() const {
+    return reachable() ? QStringList{pressAction()} : QStringList{};
+}
+
+void PartInterface::doAction(const QString& name) {
+    Spot s;
+    if (name != pressAction() || !spotOf(part(), s)) return;
+    const Control c = s.kind == Spot::Point ? Control::PLACE
+                      : s.kind == Spot::Bar ? Control::MED
+                                            : Control::DICE;
+    board_->view()->deliver(
+        Event::click(c, s.kind == Spot::Point ? kSlotsPerPoint * s.index : s.index));
+}
+
+QAccessibleInterface* boardFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("tavorin::BoardView") && object && object->isWidgetType())
+        return new BoardInterface(static_cast<BoardView*>(object));
+    return nullptr;
+}
+
+BoardAnnouncer::Listener& listener() {
+    static BoardAnnouncer::Listener l;
+    return l;
+}
+
+bool listening() {
+    return listener() || QAccessible::isActive();
+}
+
+void send(QAccessibleEvent* e) {
+    if (listener())
+        listener()(e);
+    else
+        QAccessible::updateAccessibility(e);
+}
+
+void send(QAccessibleInterface* iface, QAccessible::Event type) {
+    QAccessibleEvent e(iface, type);
+    send(&e);
+}
+
+}  // namespace
+
+void installBoardAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(boardFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+void BoardAnnouncer::setListener(Listener l) {
+    listener() = std::move(l);
+}
+
+void BoardAnnouncer::announce(BoardView* view) {
+    if (!listening()) {
+        names_.clear();  // told afresh when a reader comes
+        return;
+    }
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(view);
+    if (!board) return;
+    const bool first = names_.empty();
+    names_.resize(boardParts().size());
+    const QString boardNow = board->text(QAccessible::Name);
+    if (!first && boardNow != board_) send(board, QAccessible::NameChanged);
+    board_ = boardNow;
+    for (int n = 0; n < static_cast<int>(names_.size()); ++n) {
+        QAccessibleInterface* part = board->child(n);
+        const QString now = part->text(QAccessible::Name);
+        QString& was = names_[static_cast<size_t>(n)];
+        if (!first && now != was) {
+            send(part, QAccessible::NameChanged);
+            if (boardParts()[static_cast<size_t>(n)].kind == BoardPart::Label) {
+                // A label's new text is read out as it comes: COM's move, the prompt, the win.
+                QAccessibleTextUpdateEvent text(part, 0, was, now);
+                send(&text);
+            }
+        }
+        was = now;
+    }
+    const int focused = focusedPart(view);
+    const Spot cursor = view->model().cursor.at;
+    if (focused >= 0 && (!focused_ || !(cursor == cursor_)))
+        send(board->child(focused), QAccessible::Focus);
+    focused_ = focused >= 0;
+    cursor_ = cursor;
+}
+
+}  // namespace tavorin

@@ -1,0 +1,38 @@
+#pragma once
+// The board for assistive technology over Qt's accessibility bridge (AT-SPI on Linux): a named
+// object with a child for every point, bar, tray, die and label, named from the table of
+// texts by what it shows, and the keyboard cursor as the accessible focus.
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "game/KeyCursor.h"
+
+class QAccessibleEvent;
+
+namespace tavorin {
+
+class BoardView;
+
+// Lets Qt build the board's interface when an assistive technology asks for it.
+void installBoardAccessibility();
+
+// What assistive technology was last told about the board, so only changes are announced.
+class BoardAnnouncer {
+public:
+    // Where the events go: to the bridge of the platform while assistive technology listens,
+    // or to a listener set here (Qt's offscreen platform has no bridge).
+    using Listener = std::function<void(QAccessibleEvent*)>;
+    static void setListener(Listener listener);
+
+    // Sends the events for every change since the last call: names, label texts, the focus.
+    void announce(BoardView* view);
+
+private:
+    std::vector<QString> names_;
+    QString board_;
+    Spot cursor_;
+    bool focused_ = false;
+};
+
+}  // namespace tavorin

@@ -1,0 +1,154 @@
+"""The game as an AT-SPI client reads it. Keys are real X key presses (xdotool)."""
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+told = []  # (event type, source name, new text or name) as the bridge sent them
+
+
+def on_event(e):
+    try:
+        told.append((e.type, e.source.get_name(), str(e.any_data)))
+    except GLib.Error:
+        pass
+
+
+def pump():
+    ctx = GLib.MainContext.default()
+    while ctx.iteration(False):
+        pass
+
+
+def poll(deadline, check):
+    end = time.time() + deadline
+    while time.time() < end:
+        pump()
+        got = check()
+        if got:
+            return got
+        time.sleep(0.1)
+    return None
+
+
+def wait_for(what, deadline, check):
+    return poll(deadline, check) or sys.exit("FAIL: " + what)
+
+
+def key(*names):
+    subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
+
+
+def app():
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        a = desktop.get_child_at_index(i)
+        if a is not None and a.get_name() == "tavorin":
+            return a
+    return None
+
+
+def find(node, test, depth=0):
+    if node is None or depth > 8:
+        return None
+    if test(node):
+        return node
+    for i in range(node.get_child_count()):
+        found = find(node.get_child_at_index(i), test, depth + 1)
+        if found:
+            return found
+    return None
+
+
+def children(board):
+    return [board.get_child_at_index(i) for i in range(board.get_child_count())]
+
+
+def name(n):
+    return n.get_name() or ""
+
+
+def label_text(n):
+    """A label read as text, as a reader reads it."""
+    return Atspi.Text.get_text(n, 0, Atspi.Text.get_character_count(n))
+
+
+def focused(board):
+    for c in children(board):
+        if c.get_state_set().contains(Atspi.StateType.FOCUSED):
+            return name(c)
+    return None
+
+
+listener = Atspi.EventListener.new(on_event)
+for ev in ("object:state-changed:focused", "object:text-changed:insert",
+           "object:property-change:accessible-name", "focus:"):
+    listener.register(ev)
+
+game = wait_for("the application TAVORIN on the accessibility bus", 30, app)
+board = wait_for("the board", 20, lambda: find(game, lambda n: name(n).startswith("Choose New Game")))
+print("title reads:", name(board))
+
+key("ctrl+n")
+wait_for("the board after New Game", 20, lambda: name(board) == "Board")
+parts = children(board)
+points = [name(c) for c in parts if name(c).startswith("Point ")]
+if len(points) != 24:
+    sys.exit("FAIL: %d points: %s" % (len(points), points))
+print("points:", "; ".join(points))
+label1, label2, label3 = parts[30], parts[31], parts[32]
+
+# The player's turn with the dice fixed.
+wait_for("the player's turn", 120,
+         lambda: label_text(label1).startswith("YOUR TURN") and
+         label_text(label2).startswith("You can move"))
+print("prompt reads:", label_text(label2), "| dice:", name(parts[28]), name(parts[29]))
+
+key("Down", "End")
+got = wait_for("the focus on point 1", 10,
+               lambda: focused(board) if (focused(board) or "").startswith("Point 1:") else None)
+print("on a point reads:", got)
+key("Left")
+wait_for("the focus on point 2", 10, lambda: (focused(board) or "").startswith("Point 2:"))
+if not any(t == "object:state-changed:focused" and n.startswith("Point 2:") for t, n, _ in told):
+    sys.exit("FAIL: no focus event for point 2: %s" % told[-5:])
+
+# One move by keys alone: the first of the player's points that the die lets go, else the
+# other die.
+routes = [["Down", "End"], ["Down", "Home"], ["Up", "Home"] + ["Right"] * 4,
+          ["Up", "Home"] + ["Right"] * 6]
+moved = None
+for attempt in range(2):
+    for route in routes:
+        key(*route, "Return")
+        time.sleep(0.3)
+        def outcome():
+            if label_text(label1).startswith("You moved"):
+                return label_text(label1)
+            return "refused" if "can not" in label_text(label1) + label_text(label2) else None
+        moved = poll(5, outcome)
+        if moved != "refused":
+            break
+        moved = None
+    if moved:
+        break
+    key("d", "Return")  # the other die
+if not moved:
+    sys.exit("FAIL: no move could be played by keys")
+print("after the move reads:", moved)
+if not any(t.startswith("object:text-changed:insert") and "You moved" in d for t, _, d in told):
+    sys.exit("FAIL: the move's message was not sent as new text")
+
+# The checker lands; then the pass gives the turn to COM.
+wait_for("the move's end", 20, lambda: name(label3).strip().startswith("1"))
+key("p")
+com = wait_for("COM's move", 60,
+               lambda: label_text(label1) if label_text(label1).startswith("COM moved") else None)
+print("after COM's move reads:", com, "| point 1:", points and name(parts[23]))
+if not any(t.startswith("object:text-changed:insert") and "COM moved" in d for t, _, d in told):
+    sys.exit("FAIL: COM's move was not sent as new text")
+print("events told:", sorted({t for t, _, _ in told}))

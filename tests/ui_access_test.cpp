@@ -1,0 +1,148 @@
+// The board as assistive technology reads it, through QAccessible, on Qt's offscreen platform:
+// a game on the virtual clock, painted by the real window and played by real key events.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+#include <vector>
+
+#include "core/Texts.h"
+#include "game/BoardText.h"
+#include "support/Fixture.h"
+#include "ui/MainWindow.h"
+
+namespace tavorin::test {
+namespace {
+
+struct Heard {
+    QAccessible::Event type;
+    QString name;
+    QString text;  // a text update's new text
+};
+std::vector<Heard> heard;
+
+void listen(QAccessibleEvent* e) {
+    QAccessibleInterface* i = e->accessibleInterface();
+    Heard h{e->type(), i ? i->text(QAccessible::Name) : QString(), {}};
+    if (e->type() == QAccessible::TextUpdated)
+        h.text = static_cast<QAccessibleTextUpdateEvent*>(e)->textInserted();
+    heard.push_back(h);
+}
+
+bool heardEvent(QAccessible::Event type, const QString& name) {
+    for (const Heard& h : heard)
+        if (h.type == type && h.name == name) return true;
+    return false;
+}
+
+// A game on the virtual clock in the real window: the window's events go to the game.
+struct WindowedGame {
+    VirtualPlatform pf;
+    MainForm& f = pf.start();
+    MainWindow w{f.model(), [this](const Event& e) {
+                     pf.send(e);
+                     w.sync();
+                 }};
+    QAccessibleInterface* board = nullptr;
+
+    WindowedGame() {
+        w.show();
+        QApplication::setActiveWindow(&w);
+        w.view()->setFocus();
+        w.sync();
+        board = QAccessible::queryAccessibleInterface(w.view());
+        heard.clear();
+    }
+    QAccessibleInterface* part(Spot s) const { return board->child(partOf(s)); }
+    QString name(Spot s) const { return part(s)->text(QAccessible::Name); }
+    void key(Qt::Key k) { QTest::keyClick(w.view(), k); }
+};
+
+QString q(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+TEST(AccessibleBoard, TitleSaysWhatToDoNext) {
+    WindowedGame g;
+    ASSERT_NE(g.board, nullptr);
+    EXPECT_EQ(g.board->text(QAccessible::Name), q(texts().a11yTitleHint));
+    EXPECT_EQ(g.board->childCount(), 33);
+    EXPECT_TRUE(g.w.view()->hasFocus());
+    for (int n = 0; n < g.board->childCount(); ++n)
+        EXPECT_TRUE(g.board->child(n)->state().invisible) << n;  // no board yet
+    EXPECT_EQ(g.board->focusChild(), nullptr);
+}
+
+TEST(AccessibleBoard, PartsAreNamedByWhatTheyHoldAndFollowTheGame) {
+    WindowedGame g;
+    startedGame(g.pf);  // the player begins
+    g.w.sync();
+    const GameState& st = g.f.state();
+    EXPECT_EQ(g.board->text(QAccessible::Name), "Board");
+    const std::pair<int, QString> names[] = {
+        {0, "Point 13: 5 COM checkers"},
+        {11, "Point 24: 2 COM checkers"},
+        {12, "Point 12: 5 of your checkers"},
+        {23, "Point 1: 2 of your checkers"},
+        {14, "Point 10: empty"},
+        {24, "Your bar: empty"},
+        {25, "COM's bar: empty"},
+        {26, "Your tray: empty"},
+        {27, "COM's tray: empty"},
+        {28, "Die: " + QString::number(st.diceMoves[0])},
+        {29, "Die: " + QString::number(st.diceMoves[1])},
+        {30, q(g.f.model().Label1.text)},
+        {31, q(g.f.model().Label2.text)},
+    };
+    for (const auto& [n, name] : names) {
+        EXPECT_EQ(g.board->child(n)->text(QAccessible::Name), name) << n;
+        EXPECT_FALSE(g.board->child(n)->state().invisible) << n;
+        EXPECT_EQ(g.board->indexOfChild(g.board->child(n)), n);
+    }
+    EXPECT_EQ(g.board->child(31)->textInterface()->text(0, 3), "You");
+    // Each point answers where it lies on the screen.
+    const QRect p6 = g.part({Spot::Point, 5})->rect();
+    EXPECT_EQ(g.board->childAt(p6.center().x(), p6.center().y()), g.part({Spot::Point, 5}));
+
+    // The cursor is the accessible focus: a key moves it and the reader hears the point.
+    g.key(Qt::Key_Down);
+    g.key(Qt::Key_End);
+    const Spot one{Spot::Point, 0};
+    EXPECT_TRUE(heardEvent(QAccessible::Focus, "Point 1: 2 of your checkers"));
+    EXPECT_EQ(g.board->focusChild(), g.part(one));
+    EXPECT_TRUE(g.part(one)->state().focused);
+    const int target = 1 + st.diceMoves[0];
+    EXPECT_EQ(g.part(one)->text(QAccessible::Description),
+              "The outline marks point " + QString::number(target) + ".");
+
+    // Enter plays from point 1: the names and the message change, and are told.
+    heard.clear();
+    g.key(Qt::Key_Return);
+    const QString moved = "You moved  1 to  " + QString::number(target);
+    EXPECT_EQ(g.name(one), "Point 1: 1 of your checkers");
+    EXPECT_TRUE(heardEvent(QAccessible::NameChanged, "Point 1: 1 of your checkers"));
+    EXPECT_TRUE(heardEvent(QAccessible::NameChanged, moved));
+    bool told = false;
+    for (const Heard& h : heard)
+        told |= h.type == QAccessible::TextUpdated && h.text == moved;
+    EXPECT_TRUE(told) << "the new message was not sent as a text update";
+
+    // Tab walks on in reading order; the focus follows onto the dice.
+    heard.clear();
+    g.key(Qt::Key_Tab);
+    EXPECT_TRUE(heardEvent(QAccessible::Focus, g.name({Spot::Bar, 0})));
+    g.key(Qt::Key_D);
+    EXPECT_EQ(g.board->focusChild(), g.part({Spot::Die, 0}));
+}
+
+}  // namespace
+}  // namespace tavorin::test
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    tavorin::BoardAnnouncer::setListener(tavorin::test::listen);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
