@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The game against the toolkit's floor, side by side: start-up, memory, idle CPU and the pacing
-# of the real window, then the micro-benchmarks. Medians of RUNS runs (default 5).
+# of the real window, then the idle game's wake-ups by thread (bench/idle.py), then the
+# micro-benchmarks. Medians of RUNS runs (default 5).
 #
 #   bench/run.sh [build-dir]        (default /work/main/build; needs tavorin and bench/floor)
 #
@@ -348,8 +349,13 @@ echo
 python3 "$(dirname "$0")/report.py" "$SAMPLES" "$RUNS" ${BENCH_ONLY:+"$BENCH_ONLY"}
 report=$?
 
-# --- The micro-benchmarks ----------------------------------------------------------------------
+# --- Wake-ups at idle, by thread ---------------------------------------------------------------
 [ "${BENCH_ONLY:-}" = startup ] && exit $(( report > 1 ))
+echo
+python3 "$(dirname "$0")/idle.py" "$BUILD" --runs "$RUNS"
+idle=$?
+
+# --- The micro-benchmarks ----------------------------------------------------------------------
 echo
 echo "micro-benchmarks (--benchmark_min_time=${BENCH_MIN_TIME:=0.5}):"
 status=0
@@ -362,5 +368,5 @@ for b in bench_view bench_audio bench_game; do
     awk '/^-+$/ { n++; next } n >= 2 && NF' <<<"$out" | sed "s/^/  $b: /"
 done
 
-[ "$report" -le 1 ] || status=1  # 2: a measure without data
+[ "$report" -le 1 ] && [ "$idle" -le 1 ] || status=1  # 2: a measure without data
 exit $status
