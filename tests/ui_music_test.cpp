@@ -46,6 +46,7 @@ TEST(MusicWatch, QuietOnlyAfterATickThatFoundNothingToDoAndNothingRanSince) {
         {"not open", false, "", true, false, true},
         {"stopped: closed and played", true, "stopped", true, true, false},
         {"stopped, left alone", true, "stopped", true, false, false},
+        {"not open, then played", true, "", true, true, false},
         {"an answer in another form", true, "PLAYING", true, false, false},
         {"a command without asking", true, "playing", false, true, false},
         {"a tick that did not ask", true, "playing", false, false, false},

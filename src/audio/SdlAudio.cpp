@@ -26,7 +26,7 @@ void musicFinished() {
     if (!halting && musicEnded) musicEnded();
 }
 
-// Around a command that may halt the music.
+// Around a close, which halts the music.
 struct Halting {
     Halting() { halting = true; }
     ~Halting() { halting = false; }
@@ -120,7 +120,6 @@ void SdlAudio::musicPlay(const std::string& file) {
     if (music == nullptr) {
         return;
     }
-    const Halting halting;  // whatever played before is replaced, not ended
     if (Mix_PlayMusic(music, 0) != 0) {
         Mix_FreeMusic(music);
         return;
