@@ -475,8 +475,11 @@ def main():
                                  str(runs), *([only] if only else [])]).returncode
         if only == "startup":
             return int(report > 1)
+        print(flush=True)
+        idle = subprocess.run([sys.executable, str(HERE / "idle.py"), str(build),
+                               "--runs", str(runs)]).returncode
         status = bench.micro(os.environ.get("BENCH_MIN_TIME", "0.5"))
-        return 1 if status or report > 1 else 0  # report 2: a measure without data
+        return 1 if status or report > 1 or idle > 1 else 0  # 2: a measure without data
     except KeyboardInterrupt:
         return 130
     finally:

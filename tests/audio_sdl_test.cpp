@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -15,7 +16,6 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <numbers>
 #include <optional>
 #include <string>
 #include <thread>
@@ -23,6 +23,7 @@
 
 #include "audio/AudioModule.h"
 #include "audio/SdlAudio.h"
+#include "support/ToneWav.h"
 
 namespace tavorin {
 namespace {
@@ -30,46 +31,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-// One stretch of a 440 Hz test tone; amplitude 0 is silence.
-struct Segment {
-    double seconds;
-    int amplitude;
-};
-
-void putLe(std::ofstream& out, uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) {
-        out.put(static_cast<char>((value >> (8 * i)) & 0xff));
-    }
-}
-
-// A 16-bit mono WAV file made of the given segments.
-void writeWav(const fs::path& path, int rate, const std::vector<Segment>& segments) {
-    std::vector<int16_t> samples;
-    for (const Segment& seg : segments) {
-        const auto count = static_cast<size_t>(seg.seconds * rate);
-        for (size_t i = 0; i < count; ++i) {
-            const double phase = 2 * std::numbers::pi * 440.0 * static_cast<double>(i) / rate;
-            samples.push_back(static_cast<int16_t>(seg.amplitude * std::sin(phase)));
-        }
-    }
-    const auto dataBytes = static_cast<uint32_t>(samples.size() * 2);
-    std::ofstream out(path, std::ios::binary);
-    out.write("RIFF", 4);
-    putLe(out, 36 + dataBytes, 4);
-    out.write("WAVEfmt ", 8);
-    putLe(out, 16, 4);
-    putLe(out, 1, 2);  // PCM
-    putLe(out, 1, 2);  // mono
-    putLe(out, static_cast<uint32_t>(rate), 4);
-    putLe(out, static_cast<uint32_t>(rate * 2), 4);
-    putLe(out, 2, 2);
-    putLe(out, 16, 2);
-    out.write("data", 4);
-    putLe(out, dataBytes, 4);
-    for (int16_t s : samples) {
-        putLe(out, static_cast<uint16_t>(s), 2);
-    }
-}
+using test::Segment;
+using test::writeWav;
 
 template <class Pred>
 bool waitUntil(Pred pred, std::chrono::seconds limit = 20s) {
@@ -274,6 +237,30 @@ TEST_F(SdlAudioDisk, MusicStopsAtItsEndAndRestartsFromTheBeginningAfterClose) {
     EXPECT_TRUE(closeTo(capture_->peak(first, first + frames(0.2)), kLoud));  // the loud opening
 }
 
+// Each file that plays to its end is told once, and by then its mode says so; a close, or
+// another file taking over, is no end.
+TEST_F(SdlAudioDisk, TellsEachEndOfTheMusicButNotACloseOrATakeOver) {
+    std::atomic<int> ends{0};
+    std::string modeAtFirstEnd;
+    ASSERT_TRUE(audio_->onMusicEnd([&] {
+        if (ends == 0) modeAtFirstEnd = audio_->musicMode("song.wav");
+        ++ends;
+    }));
+    audio_->musicPlay("hold.wav");
+    audio_->musicPlay("song.wav");
+    audio_->musicClose("hold.wav");
+    ASSERT_TRUE(waitUntil([&] { return ends > 0; }));
+    EXPECT_EQ(modeAtFirstEnd, "stopped");
+    audio_->musicClose("song.wav");
+    audio_->musicPlay("song.wav");
+    ASSERT_TRUE(waitUntil([&] { return ends > 1; }));
+    audio_->musicClose("song.wav");
+    audio_->musicPlay("hold.wav");
+    audio_->musicClose("hold.wav");  // while it plays
+    EXPECT_EQ(ends, 2);
+    EXPECT_FALSE(audio_->onMusicEnd({}));  // nobody listens any more
+}
+
 TEST_F(SdlAudioDisk, CloseSilencesTheMusicAtOnce) {
     const size_t start = mark();
     audio_->musicPlay("hold.wav");
@@ -367,6 +354,7 @@ TEST(SdlAudioNoDevice, EveryCallIsSilentAndHarmless) {
         audio.musicClose("song.wav");
         audio.musicClose("song.wav");
         EXPECT_EQ(audio.musicMode("bgm1.mp3"), "");
+        EXPECT_FALSE(audio.onMusicEnd([] {}));  // no music, so no end to tell
     }
     fs::remove_all(dir);
 }
@@ -388,7 +376,9 @@ TEST(AudioModuleLoad, CommandsBeforeTheLoadRunInOrderAfterIt) {
         audio.musicPlay("song.wav");
         audio.playSound("song.wav");
         EXPECT_EQ(audio.musicMode("song.wav"), "");  // nothing open yet
+        EXPECT_FALSE(audio.onMusicEnd([] {}));
         audio.load();
+        EXPECT_EQ(audio.onMusicEnd([] {}), present);
         EXPECT_EQ(audio.musicMode("song.wav"), present ? "playing" : "");
         EXPECT_EQ(audio.musicMode("other.wav"), "");  // opened and closed again
         audio.musicClose("song.wav");

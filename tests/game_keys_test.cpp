@@ -365,7 +365,8 @@ TEST(KeysAndMouse, WholeGameByKeysAlone) {
         if (!alive || f.phase() != Phase::PlayerMoves) continue;
         bool pass = false;
         const Spot target = choose(f.state(), pass);
-        std::vector<Key> ks = pass ? std::vector<Key>{Key::Pass} : keysTo(f.model().cursor.at, target);
+        std::vector<Key> ks =
+            pass ? std::vector<Key>{Key::Pass} : keysTo(f.model().cursor.at, target);
         if (!pass) ks.push_back(Key::Activate);
         for (Key k : ks)
             if (alive) alive = pf.press({k});

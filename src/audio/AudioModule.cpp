@@ -62,4 +62,8 @@ std::string AudioModule::musicMode(const std::string& file) {
     return out_ ? out_->musicMode(file) : "";
 }
 
+bool AudioModule::onMusicEnd(std::function<void()> ended) {
+    return out_ && out_->onMusicEnd(std::move(ended));
+}
+
 }  // namespace tavorin

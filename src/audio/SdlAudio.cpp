@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <atomic>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -14,6 +15,24 @@ namespace {
 constexpr int kEffectChannel = 0;
 constexpr const char* kKnownEffects[] = {"dice.wav", "kati.wav", "mistake.wav", "win.wav",
                                          "gameover.wav"};
+
+// The mixer's hook takes no argument: the listener of the open device. Written only while the
+// hook is unset, which the mixer does under its lock, so the mixer's thread never sees it change.
+std::function<void()> musicEnded;
+// Halting the music calls the hook too, on the halting thread: not an end by itself.
+std::atomic<bool> halting{false};
+
+void musicFinished() {
+    if (!halting && musicEnded) musicEnded();
+}
+
+// Around a close, which halts the music.
+struct Halting {
+    Halting() { halting = true; }
+    ~Halting() { halting = false; }
+    Halting(const Halting&) = delete;
+    Halting& operator=(const Halting&) = delete;
+};
 
 }  // namespace
 
@@ -41,6 +60,7 @@ SdlAudio::~SdlAudio() {
     if (!deviceOpen_) {
         return;
     }
+    onMusicEnd({});
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     for (auto& entry : effects_) {
@@ -114,6 +134,7 @@ void SdlAudio::musicClose(const std::string& file) {
         return;
     }
     if (current_ == file) {
+        const Halting halting;
         Mix_HaltMusic();
         current_.clear();
     }
@@ -126,6 +147,16 @@ std::string SdlAudio::musicMode(const std::string& file) {
         return "";
     }
     return file == current_ && Mix_PlayingMusic() != 0 ? "playing" : "stopped";
+}
+
+bool SdlAudio::onMusicEnd(std::function<void()> ended) {
+    if (!deviceOpen_) {
+        return false;
+    }
+    Mix_HookMusicFinished(nullptr);
+    musicEnded = std::move(ended);
+    Mix_HookMusicFinished(musicEnded ? &musicFinished : nullptr);
+    return static_cast<bool>(musicEnded);
 }
 
 }  // namespace tavorin

@@ -24,6 +24,8 @@ public:
     void musicPlay(const std::string& file) override;
     void musicClose(const std::string& file) override;
     std::string musicMode(const std::string& file) override;
+    // Called on the mixer's thread. One device is open at a time, so one listener.
+    bool onMusicEnd(std::function<void()> ended) override;
 
 private:
     // A name with a folder stands as it is; a bare one is tried in the current folder,

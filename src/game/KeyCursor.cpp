@@ -116,7 +116,8 @@ std::optional<Event> pressKey(Cursor& c, int key) {
     }
     c.at = step(at, k);
     // The mouse over the part the cursor reached; over the dice it shows no outline either.
-    if (c.at.kind == Spot::Point) return Event::mouseMove(Control::PLACE, kSlotsPerPoint * c.at.index);
+    if (c.at.kind == Spot::Point)
+        return Event::mouseMove(Control::PLACE, kSlotsPerPoint * c.at.index);
     if (c.at.kind == Spot::Bar) return Event::mouseMove(Control::MED, 0);
     return {};
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Sound effects and background music as the game asks for them, by file name.
+#include <functional>
 #include <string>
 
 namespace tavorin {
@@ -16,6 +17,10 @@ public:
     virtual void musicClose(const std::string& file) = 0;
     // Status mode: "playing", "stopped" once played to its end, "" when not open or unreadable.
     virtual std::string musicMode(const std::string& file) = 0;
+    // Optional: `ended` is called, on any thread, each time the music plays to its end by
+    // itself (not when it is closed). True when this output will; false when it cannot tell,
+    // and only the mode says so.
+    virtual bool onMusicEnd(std::function<void()> /*ended*/) { return false; }
 };
 
 }  // namespace tavorin

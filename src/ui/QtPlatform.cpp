@@ -52,6 +52,12 @@ bool QtPlatform::eventFilter(QObject* watched, QEvent* e) {
         // The music starts with the window, and the mixer's libraries never hold it back.
         QTimer::singleShot(0, this, [this] {
             audio_.load();
+            // Told on the mixer's thread, handled on this one.
+            music_.audioOpened(audio_.onMusicEnd([this] {
+                QMetaObject::invokeMethod(
+                    this, [this] { musicEnded(); }, Qt::QueuedConnection);
+            }));
+            paceWatchdog();
             trace("audio");
         });
     }
@@ -68,8 +74,37 @@ void QtPlatform::deliver(const Event& e) {
 }
 
 void QtPlatform::handle(const Event& e) {
+    const bool watchdog = e.kind == Event::Tick && e.timer == TimerId::Timer4;
+    if (watchdog)
+        music_.tickBegins();
+    else
+        music_.changed();
     form_->deliver(e);
+    if (watchdog)
+        music_.tickEnds();
+    else
+        music_.changed();  // also what the handler did after a watchdog tick in its pause
     window_->sync();
+    paceWatchdog();
+}
+
+// The music has played to its end: the watchdog's tick now, rather than at the next tick of
+// its timer, which may be resting.
+void QtPlatform::musicEnded() {
+    trace("music ended");
+    music_.changed();
+    if (watchdogOn_) deliver(Event::tick(TimerId::Timer4));
+    paceWatchdog();
+}
+
+// Timer4's own timer runs while the game has it on, except while its ticks would do nothing.
+// A resting timer that starts again counts its interval from then.
+void QtPlatform::paceWatchdog() {
+    QTimer& t = timers_[static_cast<size_t>(TimerId::Timer4)];
+    if (!watchdogOn_ || music_.quiet())
+        t.stop();
+    else if (!t.isActive())
+        t.start();
 }
 
 // What arrived during a pause, as one pass would have seen it; the handlers' own guards decide.
@@ -82,6 +117,8 @@ void QtPlatform::flushPending() {
 }
 
 void QtPlatform::doEvents() {
+    music_.changed();  // the handler ran up to here
+    paceWatchdog();
     window_->sync();
     flushPending();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -91,6 +128,8 @@ void QtPlatform::doEvents() {
 // are kept until the next pass. A dialog opened from a menu meanwhile runs inside this loop,
 // so the pause ends no earlier than the dialog closes.
 void QtPlatform::sleepMs(int ms) {
+    music_.changed();  // the handler ran up to here
+    paceWatchdog();
     window_->sync();
     ++pauseDepth_;
     QEventLoop loop;
@@ -166,6 +205,10 @@ void QtPlatform::showError(const std::string& message) {
 
 void QtPlatform::timerChanged(TimerId id, bool enabled, int intervalMs) {
     QTimer& t = timers_[static_cast<size_t>(id)];
+    if (id == TimerId::Timer4) {
+        watchdogOn_ = enabled;
+        music_.changed();
+    }
     t.setInterval(intervalMs);
     if (enabled)
         t.start();

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "MainWindow.h"
+#include "MusicWatch.h"
 #include "Trace.h"
 #include "audio/AudioModule.h"
 #include "game/MainForm.h"
@@ -31,6 +32,9 @@ public:
     // An event from the window: handled now, or after the pause that is running.
     void deliver(const Event& e);
     bool inPause() const { return pauseDepth_ > 0; }
+    // The toolkit's timer behind one of the game's: Timer4's rests while its ticks would do
+    // nothing.
+    bool timerRunning(TimerId id) const { return timers_[static_cast<size_t>(id)].isActive(); }
 
     void doEvents() override;
     void sleepMs(int ms) override;
@@ -51,16 +55,20 @@ protected:
 private:
     void handle(const Event& e);
     void flushPending();
+    void musicEnded();
+    void paceWatchdog();
     std::string fileDialog(bool save, const std::string& title, const FilterList& filters,
                            const std::string& dir, const std::string& proposed);
 
     AudioModule audio_;
-    TracedAudio sound_{audio_};
+    MusicWatch music_{audio_};
+    TracedAudio sound_{music_};
     std::unique_ptr<MainForm> form_;
     std::unique_ptr<MainWindow> window_;
     std::array<QTimer, 4> timers_;
     PendingInput pending_;  // board input and turn ticks held in a pause
     int pauseDepth_ = 0;
+    bool watchdogOn_ = false;  // the game's Timer4 is enabled
     std::mt19937_64 rng_;
 };
 

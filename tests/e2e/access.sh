@@ -2,8 +2,9 @@
 # A screen reader's view of the real game over AT-SPI: on a session bus of its own, a client
 # reads the board, follows the focus as real key presses move the cursor, plays a move by keys
 # alone and reads the messages, also COM's.
-#   access.sh path/to/tavorin
-export GAME=${GAME:-${1:?usage: access.sh path/to/tavorin}}
+#   access.sh path/to/tavorin path/to/fixture
+export GAME=${GAME:-${1:?usage: access.sh path/to/tavorin path/to/fixture}}
+export FIXTURE=${FIXTURE:-${2:?usage: access.sh path/to/tavorin path/to/fixture}}
 if [ -z "${TAVORIN_OWN_BUS:-}" ]; then
     export TAVORIN_OWN_BUS=1
     exec dbus-run-session -- bash "$0" "$@"
