@@ -154,7 +154,8 @@ protected:
 
     int plays() const { return traced("music " + short_); }
     bool watchdogResting() const {
-        return platform_->form().model().Timer4.enabled() && !platform_->timerRunning(TimerId::Timer4);
+        return platform_->form().model().Timer4.enabled() &&
+               !platform_->timerRunning(TimerId::Timer4);
     }
 
     // The track ends twice and starts again each time, while the watchdog's timer rests in
