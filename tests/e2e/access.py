@@ -117,6 +117,9 @@ wait_for("the focus on point 2", 10, lambda: (focused(board) or "").startswith("
 if not any(t == "object:state-changed:focused" and n.startswith("Point 2:") for t, n, _ in told):
     sys.exit("FAIL: no focus event for point 2: %s" % told[-5:])
 
+# Moves left before the move: a double gives four, so the move's end is one fewer, not "1".
+left_before = int(name(label3).split()[0])
+
 # One move by keys alone: the first of the player's points that the die lets go, else the
 # other die.
 routes = [["Down", "End"], ["Down", "Home"], ["Up", "Home"] + ["Right"] * 4,
@@ -144,7 +147,8 @@ if not any(t.startswith("object:text-changed:insert") and "You moved" in d for t
     sys.exit("FAIL: the move's message was not sent as new text")
 
 # The checker lands; then the pass gives the turn to COM.
-wait_for("the move's end", 20, lambda: name(label3).strip().startswith("1"))
+wait_for("the move's end", 20,
+         lambda: name(label3).split()[:1] == [str(left_before - 1)])
 key("p")
 com = wait_for("COM's move", 60,
                lambda: label_text(label1) if label_text(label1).startswith("COM moved") else None)
