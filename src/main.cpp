@@ -5,6 +5,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "core/Language.h"
 #include "ui/QtPlatform.h"
 #include "ui/Trace.h"
 
@@ -25,6 +26,16 @@ std::vector<std::string> audioModules() {
             found.push_back(QDir(dir).absoluteFilePath("tavorin-audio.so").toStdString());
     return found;
 }
+// The catalogs: in the build folder, else the installed locale folder.
+std::string localeFolder(tavorin::Language language) {
+    const QString here = QCoreApplication::applicationDirPath();
+    const QString mo =
+        "/" + QString::fromUtf8(tavorin::languageCode(language)) + "/LC_MESSAGES/tavorin.mo";
+    for (const QString& dir :
+         {here + "/locale", here + "/" TAVORIN_LOCALE_RELDIR, QString(TAVORIN_LOCALEDIR)})
+        if (QFileInfo::exists(dir + mo)) return QDir(dir).absolutePath().toStdString();
+    return TAVORIN_LOCALEDIR;  // none found: the English of the table
+}
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -32,9 +43,15 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     tavorin::trace("toolkit");
     QGuiApplication::setDesktopFileName("io.github.tavorin.Tavorin");  // the menu entry's icon
-    QTranslator qtJapanese;  // the dialogs' own buttons in the language of the menus
-    if (qtJapanese.load("qtbase_ja", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtJapanese);
+    // The language of the desktop, chosen once; the toolkit's own words (the dialogs' buttons)
+    // follow it, and stay English where the toolkit has no translation.
+    const tavorin::Language language = tavorin::chooseLanguage(tavorin::localeVariables());
+    tavorin::useLanguage(language, localeFolder(language));
+    QTranslator qtWords;
+    if (language != tavorin::Language::English &&
+        qtWords.load("qtbase_" + QString::fromUtf8(tavorin::languageCode(language)),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtWords);
     tavorin::trace("translator");
     tavorin::QtPlatform platform(dataFolder(), audioModules());
     platform.start();

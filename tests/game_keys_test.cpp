@@ -3,6 +3,7 @@
 #include "game/BoardText.h"
 #include "game/KeyCursor.h"
 #include "support/Fixture.h"
+#include "support/TextSet.h"
 
 namespace tavorin::test {
 namespace {
@@ -236,6 +237,7 @@ TEST_F(KeysTest, KeyInAPauseIsJudgedAtTheNextPass) {
 
 // What a screen reader is told about each part, from what the window shows.
 TEST_F(KeysTest, PartsAreNamedByWhatTheyShow) {
+    const TextSetScope english(Language::English);  // the words of the messages
     EXPECT_EQ(boardName(f.model()), texts().a11yTitleHint);
     playerTurn({.mine = "0:1 3:2", .coms = "22:1 10:3", .comBar = 1, .dice = {3, 5}});  // 10 off
     EXPECT_EQ(boardName(f.model()), "Board");

@@ -8,6 +8,7 @@
 #include "io/SavedGame.h"
 #include "rules/Playable.h"
 #include "support/Fixture.h"
+#include "support/TextSet.h"
 
 namespace tavorin::test {
 namespace {
@@ -69,6 +70,7 @@ TEST_F(SaveLoadTest, CancelledDialogsDoNothing) {
 }
 
 TEST_F(SaveLoadTest, FailedSaveKeepsTheOldFileAndSaysWhy) {
+    const TextSetScope english(Language::English);  // the words of the messages
     command(MenuId::mnuNew);
     const std::string blocker = file("not-a-folder");
     write(blocker, "precious");
@@ -120,6 +122,7 @@ TEST_F(SaveLoadTest, OpenContinuesWithThePlayersRoll) {
 // A bad file changes nothing: state, menus and the title screen stay, and another file may
 // follow. Each message says the problem first and ends with the file's name on a line of its own.
 TEST_F(SaveLoadTest, BadFilesAreRefusedWithAMessage) {
+    const TextSetScope english(Language::English);  // the words of the messages
     GameState start;
     placeStartingPosition(start);
     start.comBar = 0;

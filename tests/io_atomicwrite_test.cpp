@@ -12,6 +12,7 @@
 #include "io/AtomicWrite.h"
 #include "support/SavedGames.h"
 #include "support/TempFolder.h"
+#include "support/TextSet.h"
 
 namespace tavorin {
 namespace {
@@ -113,6 +114,7 @@ std::string reasonForUnprivilegedWrite(const std::string& target) {
 // The file itself could be written, but a safe save needs a new file next to it: the user is
 // told that the folder is the problem, and the file stays as it was.
 TEST_F(FileWriteTest, WritableFileInAFolderWithoutNewFilesSaysWhatToDo) {
+    const test::TextSetScope english(Language::English);  // the words of the messages
     const std::string target = path("save.kif");
     put(target, kNewGameFile);
     ::chmod(target.c_str(), 0666);
@@ -127,6 +129,7 @@ TEST_F(FileWriteTest, WritableFileInAFolderWithoutNewFilesSaysWhatToDo) {
 }
 
 TEST_F(FileWriteTest, FailuresSayWhatToDo) {
+    const test::TextSetScope english(Language::English);  // the words of the messages
     put(path("plain"), "a file, not a folder");
     fs::create_directory(path("folder"));
     const struct {

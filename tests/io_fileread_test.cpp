@@ -7,6 +7,7 @@
 #include "io/SavedGame.h"
 #include "support/SavedGames.h"
 #include "support/TempFolder.h"
+#include "support/TextSet.h"
 
 namespace tavorin {
 namespace {
@@ -15,6 +16,7 @@ using FileReadTest = TempFolder;
 
 // Whatever the open dialog is given, reading neither hangs nor swallows memory.
 TEST_F(FileReadTest, ReadingAnythingButARegularFileFails) {
+    const test::TextSetScope english(Language::English);  // the words of the messages
     std::string bytes;
     EXPECT_TRUE(readFileStart(path("missing.kif"), bytes));
     EXPECT_TRUE(readFileStart(dir_.string(), bytes));

@@ -4,6 +4,7 @@
 
 #include "io/SavedGame.h"
 #include "support/SavedGames.h"
+#include "support/TextSet.h"
 
 namespace tavorin {
 namespace {
@@ -101,6 +102,7 @@ TEST(SavedGameFormat, EmptyValuesClearFields) {
 }
 
 TEST(SavedGameFormat, BadInputNamesItsLine) {
+    const test::TextSetScope english(Language::English);  // the words of the messages
     const std::string cut42 = firstLines(kMidGameFile, 42);
     const struct {
         const char* name;

@@ -4,6 +4,7 @@
 
 #include "rules/Playable.h"
 #include "support/SavedGames.h"
+#include "support/TextSet.h"
 
 namespace tavorin {
 namespace {
@@ -52,6 +53,7 @@ TEST(PlayablePosition, PositionsThePlayCanReachPass) {
 }
 
 TEST(PlayablePosition, PositionsThatTrapTheGameAreNamed) {
+    const test::TextSetScope english(Language::English);  // the words of the messages
     const struct {
         const char* name;
         void (*edit)(GameState&);

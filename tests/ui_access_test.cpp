@@ -10,6 +10,7 @@
 #include "core/Texts.h"
 #include "game/BoardText.h"
 #include "support/Fixture.h"
+#include "support/TextSet.h"
 #include "ui/MainWindow.h"
 
 namespace tavorin::test {
@@ -75,6 +76,7 @@ TEST(AccessibleBoard, TitleSaysWhatToDoNext) {
 }
 
 TEST(AccessibleBoard, PartsAreNamedByWhatTheyHoldAndFollowTheGame) {
+    const TextSetScope english(Language::English);  // the words of the messages
     WindowedGame g;
     startedGame(g.pf);  // the player begins
     g.w.sync();
@@ -119,7 +121,7 @@ TEST(AccessibleBoard, PartsAreNamedByWhatTheyHoldAndFollowTheGame) {
     // Enter plays from point 1: the names and the message change, and are told.
     heard.clear();
     g.key(Qt::Key_Return);
-    const QString moved = "You moved  1 to  " + QString::number(target);
+    const QString moved = "You moved from point 1 to " + QString::number(target) + ".";
     EXPECT_EQ(g.name(one), "Point 1: 1 of your checkers");
     EXPECT_TRUE(heardEvent(QAccessible::NameChanged, "Point 1: 1 of your checkers"));
     EXPECT_TRUE(heardEvent(QAccessible::NameChanged, moved));

@@ -15,6 +15,7 @@
 #include <QTreeView>
 
 #include "core/Texts.h"
+#include "support/TextSet.h"
 #include "ui/FileDialog.h"
 
 namespace tavorin {
@@ -69,6 +70,7 @@ Outcome confirmInSaveDialog(const QString& name) {
 }
 
 TEST(SaveDialog, RefusesAFolderThatDoesNotExist) {
+    const test::TextSetScope english(Language::English);  // the words of the messages
     const QString missing = QDir::tempPath() + "/tavorin-no-such-folder";
     QDir(missing).removeRecursively();
     for (const QString& name : {missing + "/game.kif", missing + "/deeper/game.kif"}) {
@@ -92,6 +94,7 @@ TEST(SaveDialog, TakesANewNameInAFolderThatExists) {
 
 // A folder part that names a file is no folder either.
 TEST(SaveDialog, RefusesAFileAsTheFolder) {
+    const test::TextSetScope english(Language::English);  // the words of the messages
     const QString file = QDir::tempPath() + "/tavorin-dialog-plain";
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));

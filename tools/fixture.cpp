@@ -1,7 +1,9 @@
 // What the scripts take from the game itself, so that none writes a text or a saved game of its
 // own:
 //
-//   fixture text NAME            the text NAME of the table of texts (windowTitle, openTitle...)
+//   fixture text NAME            the text NAME of the table of texts (windowTitle, openTitle...),
+//                                in the language the game chooses from the same environment;
+//   fixture text NAME:N          a text that counts (stepsToMove, movesLeft) written for N
 //   fixture savegame [SET...]    a saved game, as Save As writes it, on standard output
 //
 // A saved game starts from a record with every saved field 0 and empty boards; each SET is
@@ -16,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Language.h"
 #include "core/Texts.h"
 #include "io/SavedGame.h"
 
@@ -29,9 +32,33 @@ const struct {
     const char* name;
     std::string_view Texts::*field;
 } kTexts[] = {
-    {"windowTitle", &Texts::windowTitle}, {"openTitle", &Texts::openTitle},
-    {"saveTitle", &Texts::saveTitle},     {"proposedName", &Texts::proposedName},
-    {"musicFiles", &Texts::musicFiles},   {"gameFiles", &Texts::gameFiles},
+    {"windowTitle", &Texts::windowTitle},
+    {"openTitle", &Texts::openTitle},
+    {"saveTitle", &Texts::saveTitle},
+    {"proposedName", &Texts::proposedName},
+    {"musicFiles", &Texts::musicFiles},
+    {"gameFiles", &Texts::gameFiles},
+    {"menuFile", &Texts::menuFile},
+    {"menuEdit", &Texts::menuEdit},
+    {"menuOption", &Texts::menuOption},
+    {"menuVersion", &Texts::menuVersion},
+    {"yourTurn", &Texts::yourTurn},
+    {"yourTurnFirst", &Texts::yourTurnFirst},
+    {"refused", &Texts::refused},
+    {"youMoved", &Texts::youMoved},
+    {"comMoved", &Texts::comMoved},
+    {"a11yTitleHint", &Texts::a11yTitleHint},
+    {"a11yBoard", &Texts::a11yBoard},
+    {"a11yPoint", &Texts::a11yPoint},
+    {"notASavedGame", &Texts::notASavedGame},
+};
+// Texts that count, written for a number: "stepsToMove:5".
+const struct {
+    const char* name;
+    tavorin::Plural Texts::*field;
+} kCounts[] = {
+    {"stepsToMove", &Texts::stepsToMove},
+    {"movesLeft", &Texts::movesLeft},
 };
 
 const struct {
@@ -131,9 +158,20 @@ GameState allZero() {
 int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "text" && argc == 3) {
+        const tavorin::Language language = tavorin::chooseLanguage(tavorin::localeVariables());
+        tavorin::useLanguage(language, TAVORIN_BUILD_LOCALEDIR);
         for (const auto& t : kTexts) {
             if (std::string_view(argv[2]) == t.name) {
                 std::cout << tavorin::texts().*t.field << '\n';
+                return 0;
+            }
+        }
+        const std::string_view arg = argv[2];
+        const size_t colon = arg.find(':');
+        for (const auto& c : kCounts) {
+            if (arg.substr(0, colon) == c.name && colon != std::string_view::npos) {
+                const Texts& t = tavorin::texts();
+                std::cout << t.count(t.*c.field, std::atoi(argv[2] + colon + 1)) << '\n';
                 return 0;
             }
         }

@@ -1,12 +1,25 @@
 #pragma once
 // Every text the user sees, in one table: the window's caption and menus, the board's labels,
-// the dialogs' titles and filters, and the message boxes. Code names a text by its field and
-// never writes one itself. "%1", "%2", ... stand for the values fillText puts in.
+// the dialogs' titles and filters, the message boxes, the screen reader's names and the fonts
+// they are shown in. Code names a text by its field and never writes one itself. "%1", "%2", ...
+// stand for the values fillText puts in.
+//
+// The table's own texts are plain English; the sets of the other languages (the game's original
+// Japanese set among them) come from gettext catalogs, chosen once at start-up (Language.h).
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
 namespace tavorin {
+
+// A text that counts something: its form follows the number by the set's plural rule.
+struct Plural {
+    const char* context = "";
+    const char* one = "";   // the English singular, and the catalogs' key
+    const char* many = "";  // the English plural
+    // The form for n, with %1 not yet filled.
+    std::string_view operator()(unsigned long n) const;
+};
 
 // One caption set. Another language is another instance of it.
 struct Texts {
@@ -19,7 +32,7 @@ struct Texts {
     // The lettering of the title picture: the name, and the two sides under their dice.
     std::string_view titleName, titleYou, titleCom;
 
-    // The board's labels. The numbers come from numberText, with its leading blank.
+    // The board's labels. The numbers come from number(), which may put a blank before them.
     std::string_view yourTurnFirst;  // the opening roll went to the player
     std::string_view yourTurn;       // the player's roll has stopped
     std::string_view rollingDice;
@@ -33,8 +46,6 @@ struct Texts {
     std::string_view comMoved;    // from, to
     std::string_view comBoreOff;  // from
     std::string_view comWinsTitle, comWins;
-    std::string_view stepsToMove;  // the die to play
-    std::string_view movesLeft;    // the moves left of the turn
 
     // The file dialogs.
     std::string_view openTitle, saveTitle, proposedName;
@@ -66,13 +77,46 @@ struct Texts {
     std::string_view a11yYourBar, a11yComBar, a11yYourTray, a11yComTray;  // what it holds
     std::string_view a11yDie, a11yNoDie;                                  // the pips
     std::string_view a11yEmpty;
-    std::string_view a11yOneChecker, a11yCheckers;  // on a bar or in a tray; the count
-    std::string_view a11yOneYours, a11yYours;       // on a point; the count
-    std::string_view a11yOneCom, a11yComs;
     std::string_view a11yOutline;  // the point the landing outline marks
+
+    // The fonts of the set: the two message labels, the moves-left label, the title's lettering.
+    std::string_view messageFont, movesLeftFont, titleFont;
+    // "blank": a number in a message has a blank before it unless it has a minus sign.
+    std::string_view numberStyle;
+
+    // Texts that count. Every other field above is a std::string_view: see kTextFields.
+    Plural stepsToMove;                        // the die to play
+    Plural movesLeft;                          // the moves left of the turn
+    Plural a11yCheckers, a11yYours, a11yComs;  // on a bar or in a tray; on a point
+
+    // A number as the set writes it into a message.
+    std::string number(int v) const;
+    // A counting text for n, with n written in.
+    std::string count(const Plural& text, int n) const;
 };
 
-// The set in use.
+// How many fields of Texts are single texts, and how many count: the table has one entry each.
+constexpr size_t kPluralFields = 5;
+constexpr size_t kTextFields =
+    (sizeof(Texts) - kPluralFields * sizeof(Plural)) / sizeof(std::string_view);
+
+// One entry of the table: the field, the context that tells the catalogs where it is shown, and
+// the English text.
+struct TextEntry {
+    std::string_view Texts::*field;
+    const char* context;
+    const char* english;
+};
+struct PluralEntry {
+    Plural Texts::*field;
+    Plural english;
+};
+
+// The table, for the loading of a set and for the tests that go over every field.
+const TextEntry* textTable(size_t* count);
+const PluralEntry* pluralTable(size_t* count);
+
+// The set in use: the English of the table until a language is chosen (Language.h).
 const Texts& texts();
 
 // The pattern with %1, %2, ... replaced by the values in order.

@@ -11,16 +11,15 @@ int countOf(const std::array<Image, N>& slots, int from, int n, Pic pic) {
                                           [pic](const Image& i) { return i.pic == pic; }));
 }
 
-std::string counted(int n, std::string_view one, std::string_view many) {
+std::string counted(int n, const Plural& text) {
     if (n == 0) return std::string(texts().a11yEmpty);
-    return n == 1 ? std::string(one) : fillText(many, {std::to_string(n)});
+    return fillText(text(static_cast<unsigned long>(n)), {std::to_string(n)});
 }
 
 template <size_t N>
 std::string side(std::string_view pattern, const std::array<Image, N>& slots, Pic pic) {
     const Texts& t = texts();
-    return fillText(
-        pattern, {counted(countOf(slots, 0, kSideSlots, pic), t.a11yOneChecker, t.a11yCheckers)});
+    return fillText(pattern, {counted(countOf(slots, 0, kSideSlots, pic), t.a11yCheckers)});
 }
 
 template <size_t N>
@@ -95,8 +94,8 @@ std::string partName(const MainModel& m, BoardPart p) {
             const int from = kSlotsPerPoint * p.index;
             const int mine = countOf(m.PLACE, from, kSlotsPerPoint, Pic::CheckerM);
             const int coms = countOf(m.PLACE, from, kSlotsPerPoint, Pic::CheckerC);
-            const std::string holds = coms > 0 ? counted(coms, t.a11yOneCom, t.a11yComs)
-                                               : counted(mine, t.a11yOneYours, t.a11yYours);
+            const std::string holds =
+                coms > 0 ? counted(coms, t.a11yComs) : counted(mine, t.a11yYours);
             return fillText(t.a11yPoint, {std::to_string(p.index + 1), holds});
         }
         case BoardPart::YourBar:

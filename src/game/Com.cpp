@@ -72,7 +72,7 @@ void MainForm::comEnter(int d) {
     st.comBar -= 1;
     st.comBoard[entryIndex(d)] += 1;
     hitLoneChecker(st, Side::Player, mirror(entryIndex(d)));
-    ui.Label1.text = fillText(texts().comEntered, {numberText(shownFromCom(entryIndex(d)))});
+    ui.Label1.text = fillText(texts().comEntered, {texts().number(shownFromCom(entryIndex(d)))});
     pf_.sound.playSound("kati.wav");
     refreshBoard();
     pause(3000);
@@ -120,8 +120,8 @@ void MainForm::comSearch(int d) {
 void MainForm::comPlayFrom(int from, int d) {
     MoveInFlight move(*this);
     st.comBoard[from] -= 1;
-    ui.Label1.text = fillText(texts().comMoved,
-                              {numberText(shownFromCom(from)), numberText(shownFromCom(from + d))});
+    ui.Label1.text = fillText(texts().comMoved, {texts().number(shownFromCom(from)),
+                                                 texts().number(shownFromCom(from + d))});
     animateMove(shownFromCom(from), shownFromCom(from + d));
     st.comBoard[from + d] += 1;
     hitLoneChecker(st, Side::Player, mirror(from + d));
@@ -136,7 +136,7 @@ void MainForm::comBearOff(int d) {
         }
         MoveInFlight move(*this);
         st.comOff += 1;
-        ui.Label1.text = fillText(texts().comBoreOff, {numberText(shownFromCom(*i))});
+        ui.Label1.text = fillText(texts().comBoreOff, {texts().number(shownFromCom(*i))});
         animateMove(shownFromCom(*i), 1);
         st.comBearOffDone = 1;
         st.comBoard[*i] -= 1;

@@ -136,13 +136,14 @@ MainModel::MainModel() {
     KARA = {{880, 64, 32, 32}, true, Pic::Blank};
     BA = {{0, 0, 1000, 700}, false, Pic::Board};
 
-    const LabelFont georgia{"Georgia", 18, false};
-    Label1 = {{22, 602, 734, 39}, true, "", georgia};
-    Label2 = {{16, 648, 734, 39}, true, "", georgia};
-    Label3 = {{864, 272, 105, 33}, true, "", {"ＭＳ Ｐゴシック", 26.25, true}};
+    // The fonts are the language's: the original set names Georgia and ＭＳ Ｐゴシック.
+    const Texts& t = texts();
+    const LabelFont messages{std::string(t.messageFont), 18, false};
+    Label1 = {{22, 602, 734, 39}, true, "", messages};
+    Label2 = {{16, 648, 734, 39}, true, "", messages};
+    Label3 = {{864, 272, 105, 33}, true, "", {std::string(t.movesLeftFont), 26.25, true}};
 
     // In menu-bar order; parent is the index of the menu an item drops from.
-    const Texts& t = texts();
     menu = {
         {MenuId::mnuFile, t.menuFile, "", -1},
         {MenuId::mnuNew, t.menuNew, "Ctrl+N", 0},

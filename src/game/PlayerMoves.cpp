@@ -33,8 +33,8 @@ void MainForm::PLACE_Click(int index) {
 }
 
 void MainForm::movePlayer(int p, int t) {
-    ui.Label1.text = fillText(texts().youMoved,
-                              {numberText(shownFromPlayer(p)), numberText(shownFromPlayer(t))});
+    ui.Label1.text = fillText(
+        texts().youMoved, {texts().number(shownFromPlayer(p)), texts().number(shownFromPlayer(t))});
     {
         MoveInFlight move(*this);
         st.myBoard[p] -= 1;
@@ -96,7 +96,7 @@ void MainForm::MED_Click(int /*index*/) {
         if (st.movesLeft < 2) startPlayerRoll();  // the roll runs again; the turn stays
         return;
     }
-    ui.Label1.text = fillText(texts().youEntered, {numberText(shownFromPlayer(entryIndex(d)))});
+    ui.Label1.text = fillText(texts().youEntered, {texts().number(shownFromPlayer(entryIndex(d)))});
     st.myBar -= 1;
     pf_.sound.playSound("kati.wav");
     st.myBoard[entryIndex(d)] += 1;

@@ -43,7 +43,7 @@ void MainForm::refreshBoard() {
             ui.PLACE[kSlotsPerPoint * mirror(i) + k].show(ui.komaC);
 
     if (st.turnState == PlayerTurn)
-        ui.Label2.text = fillText(texts().stepsToMove, {numberText(st.diceMoves[0])});
+        ui.Label2.text = texts().count(texts().stepsToMove, st.diceMoves[0]);
     showDie(ui.DICE[0], st.diceMoves[0]);
     showDie(ui.DICE[1], st.diceMoves[1]);
 
@@ -52,7 +52,7 @@ void MainForm::refreshBoard() {
     st.comExcess = comOverCount(st) ? 1 : 0;
 
     ui.Label3.visible = st.turnState == PlayerTurn;
-    if (ui.Label3.visible) ui.Label3.text = fillText(texts().movesLeft, {numberText(st.movesLeft)});
+    if (ui.Label3.visible) ui.Label3.text = texts().count(texts().movesLeft, st.movesLeft);
 }
 
 }  // namespace tavorin

@@ -151,13 +151,14 @@ QImage title(qreal dpr) {
     p.setRenderHint(QPainter::Antialiasing);
     drawTitleBalls(p);
 
-    const QFont serif = fontPx("DejaVu Serif", 120, true);
+    const QString family = QString::fromUtf8(texts().titleFont.data(), texts().titleFont.size());
+    const QFont serif = fontPx(family, 120, true);
     const QPainterPath name =
         fittedText(lettering(texts().titleName), serif, QRectF(0, 130, 2 * kTitleCentreX, 85));
     drawLettering(p, name, QColor(255, 255, 40), QColor(255, 196, 0), QColor(90, 60, 0), 2.5);
 
     const QColor blueTop(70, 110, 255), blueBottom(20, 30, 190), rim(230, 236, 255);
-    QFont narrow = fontPx("DejaVu Serif", 120, true);
+    QFont narrow = fontPx(family, 120, true);
     narrow.setStretch(QFont::SemiCondensed);
     drawLettering(p, fittedText(lettering(texts().titleYou), narrow, QRectF(100, 410, 135, 55)),
                   blueTop, blueBottom, rim, 1.5);

@@ -1,4 +1,6 @@
-"""The game as an AT-SPI client reads it. Keys are real X key presses (xdotool)."""
+"""The game as an AT-SPI client reads it. Keys are real X key presses (xdotool). The texts it
+expects come from the game's table in the language of the environment (the fixture tool)."""
+import os
 import subprocess
 import sys
 import time
@@ -7,6 +9,16 @@ import gi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
+
+def text(name):
+    out = subprocess.run([os.environ["FIXTURE"], "text", name], check=True, capture_output=True)
+    return out.stdout.decode().rstrip("\n")
+
+
+def lead(name):
+    """The words of a text before its first value."""
+    return text(name).split("%1")[0]
+
 
 told = []  # (event type, source name, new text or name) as the bridge sent them
 
@@ -90,13 +102,14 @@ for ev in ("object:state-changed:focused", "object:text-changed:insert",
     listener.register(ev)
 
 game = wait_for("the application TAVORIN on the accessibility bus", 30, app)
-board = wait_for("the board", 20, lambda: find(game, lambda n: name(n).startswith("Choose New Game")))
+board = wait_for("the board", 20, lambda: find(game, lambda n: name(n) == text("a11yTitleHint")))
 print("title reads:", name(board))
 
 key("ctrl+n")
-wait_for("the board after New Game", 20, lambda: name(board) == "Board")
+wait_for("the board after New Game", 20, lambda: name(board) == text("a11yBoard"))
 parts = children(board)
-points = [name(c) for c in parts if name(c).startswith("Point ")]
+POINT = lead("a11yPoint")
+points = [name(c) for c in parts if name(c).startswith(POINT)]
 if len(points) != 24:
     sys.exit("FAIL: %d points: %s" % (len(points), points))
 print("points:", "; ".join(points))
@@ -104,17 +117,17 @@ label1, label2, label3 = parts[30], parts[31], parts[32]
 
 # The player's turn with the dice fixed.
 wait_for("the player's turn", 120,
-         lambda: label_text(label1).startswith("YOUR TURN") and
-         label_text(label2).startswith("You can move"))
+         lambda: label_text(label1) in (text("yourTurn"), text("yourTurnFirst")) and
+         label_text(label2).startswith(lead("stepsToMove:1")))
 print("prompt reads:", label_text(label2), "| dice:", name(parts[28]), name(parts[29]))
 
 key("Down", "End")
 got = wait_for("the focus on point 1", 10,
-               lambda: focused(board) if (focused(board) or "").startswith("Point 1:") else None)
+               lambda: focused(board) if (focused(board) or "").startswith(POINT + "1:") else None)
 print("on a point reads:", got)
 key("Left")
-wait_for("the focus on point 2", 10, lambda: (focused(board) or "").startswith("Point 2:"))
-if not any(t == "object:state-changed:focused" and n.startswith("Point 2:") for t, n, _ in told):
+wait_for("the focus on point 2", 10, lambda: (focused(board) or "").startswith(POINT + "2:"))
+if not any(t == "object:state-changed:focused" and n.startswith(POINT + "2:") for t, n, _ in told):
     sys.exit("FAIL: no focus event for point 2: %s" % told[-5:])
 
 # Moves left before the move: a double gives four, so the move's end is one fewer, not "1".
@@ -130,9 +143,9 @@ for attempt in range(2):
         key(*route, "Return")
         time.sleep(0.3)
         def outcome():
-            if label_text(label1).startswith("You moved"):
+            if label_text(label1).startswith(lead("youMoved")):
                 return label_text(label1)
-            return "refused" if "can not" in label_text(label1) + label_text(label2) else None
+            return "refused" if text("refused") in label_text(label1) + label_text(label2) else None
         moved = poll(5, outcome)
         if moved != "refused":
             break
@@ -143,7 +156,7 @@ for attempt in range(2):
 if not moved:
     sys.exit("FAIL: no move could be played by keys")
 print("after the move reads:", moved)
-if not any(t.startswith("object:text-changed:insert") and "You moved" in d for t, _, d in told):
+if not any(t.startswith("object:text-changed:insert") and lead("youMoved") in d for t, _, d in told):
     sys.exit("FAIL: the move's message was not sent as new text")
 
 # The checker lands; then the pass gives the turn to COM.
@@ -151,8 +164,8 @@ wait_for("the move's end", 20,
          lambda: name(label3).split()[:1] == [str(left_before - 1)])
 key("p")
 com = wait_for("COM's move", 60,
-               lambda: label_text(label1) if label_text(label1).startswith("COM moved") else None)
+               lambda: label_text(label1) if label_text(label1).startswith(lead("comMoved")) else None)
 print("after COM's move reads:", com, "| point 1:", points and name(parts[23]))
-if not any(t.startswith("object:text-changed:insert") and "COM moved" in d for t, _, d in told):
+if not any(t.startswith("object:text-changed:insert") and lead("comMoved") in d for t, _, d in told):
     sys.exit("FAIL: COM's move was not sent as new text")
 print("events told:", sorted({t for t, _, _ in told}))

@@ -11,6 +11,8 @@ if [ -z "${TAVORIN_OWN_BUS:-}" ]; then
 fi
 source "$(dirname "$0")/lib.sh"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1  # the bridge on, as when a reader runs
+# An English desktop, whose locale need not be generated here.
+export LANG=en_US.UTF-8 LC_ALL= LC_MESSAGES= LANGUAGE=
 start_game
 # Debian's own Python, where python3-pyatspi lives.
 /usr/bin/python3 "$(dirname "$0")/access.py" "$WID" "$MENUBAR" || fail "the screen reader's view"

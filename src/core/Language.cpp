@@ -1,0 +1,100 @@
+#include "Language.h"
+
+#include <cstdlib>
+
+#include "Catalog.h"
+#include "Texts.h"
+
+namespace tavorin {
+namespace {
+
+std::string variable(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? v : "";
+}
+
+bool isC(std::string_view locale) {
+    return locale == "C" || locale == "POSIX" || locale.starts_with("C.");
+}
+
+// The set of one locale name such as "de_AT.UTF-8" or "ja", if the game has one.
+bool setOf(std::string_view locale, Language* out) {
+    if (isC(locale)) {
+        *out = Language::Japanese;
+        return true;
+    }
+    const std::string_view code = locale.substr(0, locale.find_first_of("_.@"));
+    for (const Language l : {Language::Japanese, Language::English, Language::German})
+        if (code == languageCode(l)) {
+            *out = l;
+            return true;
+        }
+    return false;
+}
+
+// The English of the table, the set before any other is chosen.
+Texts tableSet() {
+    Texts t;
+    size_t n = 0;
+    const TextEntry* e = textTable(&n);
+    for (size_t i = 0; i < n; ++i)
+        t.*e[i].field = translate(e[i].context, e[i].english);
+    const PluralEntry* p = pluralTable(&n);
+    for (size_t i = 0; i < n; ++i)
+        t.*p[i].field = p[i].english;
+    return t;
+}
+
+Texts& current() {
+    static Texts set = tableSet();
+    return set;
+}
+
+}  // namespace
+
+LocaleVariables localeVariables() {
+    return {variable("LANGUAGE"), variable("LC_ALL"), variable("LC_MESSAGES"), variable("LANG")};
+}
+
+Language chooseLanguage(const LocaleVariables& vars) {
+    std::string_view locale = "C";
+    for (const std::string* v : {&vars.lcAll, &vars.lcMessages, &vars.lang})
+        if (!v->empty()) {
+            locale = *v;
+            break;
+        }
+    Language chosen = Language::English;
+    if (locale != "C" && locale != "POSIX" && !vars.language.empty()) {
+        std::string_view list = vars.language;
+        while (!list.empty()) {
+            const size_t colon = list.find(':');
+            if (setOf(list.substr(0, colon), &chosen)) return chosen;
+            list = colon == std::string_view::npos ? "" : list.substr(colon + 1);
+        }
+        return Language::English;
+    }
+    return setOf(locale, &chosen) ? chosen : Language::English;
+}
+
+std::string_view languageCode(Language language) {
+    switch (language) {
+        case Language::Japanese:
+            return "ja";
+        case Language::German:
+            return "de";
+        case Language::English:
+            break;
+    }
+    return "en";
+}
+
+void useLanguage(Language language, const std::string& localeDir) {
+    openCatalog(languageCode(language), localeDir);
+    current() = tableSet();
+}
+
+const Texts& texts() {
+    return current();
+}
+
+}  // namespace tavorin
