@@ -187,7 +187,7 @@ const TextEntry kTable[] = {
     // system; it must have every letter of the set.
     {&Texts::messageFont, T_("font of the messages", "DejaVu Serif")},
     // TRANSLATORS: the bold font of the moves left beside the dice (105 pixels at 26 points).
-    {&Texts::movesLeftFont, T_("font of the moves left", "DejaVu Sans Condensed")},
+    {&Texts::movesLeftFont, T_("font of the moves left", "DejaVu Sans")},
     // TRANSLATORS: the bold font of the title picture's lettering.
     {&Texts::titleFont, T_("font of the title", "DejaVu Serif")},
     // TRANSLATORS: how a number is written into a message: "plain" (5, -3), or "blank" for a
