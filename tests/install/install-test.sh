@@ -54,6 +54,10 @@ data=$prefix/share/tavorin
 for a in "${assets[@]}"; do
     cmp -s "$build/$a" "$data/$a" || fail "share/tavorin/$a is missing or differs from the build's"
 done
+for lang in ja en de; do
+    mo=share/locale/$lang/LC_MESSAGES/tavorin.mo
+    cmp -s "$build/locale/$lang/LC_MESSAGES/tavorin.mo" "$prefix/$mo" || fail "$mo is missing or differs"
+done
 desktop=$prefix/share/applications/$id.desktop
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 [ -f "$desktop" ] || fail "share/applications/$id.desktop is missing"
@@ -97,8 +101,8 @@ if command -v strace >/dev/null && strace -f -o /dev/null -e trace=openat true 2
     tracer=(strace -f -qq -e trace=openat -o "$work/openat.log")
 fi
 # shellcheck disable=SC2086  # the Exec line is split into words as a launcher does
-env -u QT_QPA_PLATFORM HOME="$home" PATH="$prefix/bin:$PATH" \
-    SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null \
+env -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 \
+    HOME="$home" PATH="$prefix/bin:$PATH" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null \
     setsid "${tracer[@]}" $exec_line >"$work/game.log" 2>&1 &
 game=$!
 
@@ -136,6 +140,9 @@ if [ ${#tracer[@]} -gt 0 ]; then
     done
     grep -q 'lib/.*tavorin/tavorin-audio.so' "$work/openat.log" ||
         fail "the game did not load its installed audio module"
+    # The original set, as the locale here asks for no language: from the installed catalogs.
+    grep -F "$(realpath "$prefix/share/locale/ja/LC_MESSAGES/tavorin.mo")" "$work/openat.log" |
+        grep -qv '= -1 ' || fail "the game did not read its installed Japanese catalog"
     echo "it opened all of its sounds from $realdata"
 else
     # Without strace: the music is streamed, so its file stays open while it plays.
