@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
 # Checks a built Debian package: lintian finds no error (its warnings are printed), and the
-# package holds the game, its sounds and music, the desktop files, the documentation and
-# depends on the fonts and the Japanese translation the window needs.
+# package holds the game, its sounds and music, the desktop files, the documentation and a
+# readable catalog for every language of cmake/Catalogs.cmake, and depends on the fonts and
+# Qt's translations the window needs.
 #
 #   lint-package.sh DEB
 #
-# Needs: lintian dpkg.
+# Needs: lintian dpkg gettext.
 set -euo pipefail
 deb=${1:?usage: lint-package.sh DEB}
 fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+here=$(cd "$(dirname "$0")" && pwd)
+languages=$(sed -n 's/^set(TAVORIN_LANGUAGES \(.*\))$/\1/p' "$here/../../cmake/Catalogs.cmake")
+[ -n "$languages" ] || fail "no TAVORIN_LANGUAGES in cmake/Catalogs.cmake"
 
 echo "== lintian $deb"
 lintian --fail-on error --info "$deb" || fail "lintian reports errors"
@@ -25,6 +29,18 @@ for f in /usr/games/tavorin /usr/share/tavorin/{dice,kati,mistake,win,gameover}.
     /usr/share/icons/hicolor/256x256/apps/$id.png /usr/share/icons/hicolor/scalable/apps/$id.svg \
     /usr/share/doc/tavorin/copyright /usr/share/doc/tavorin/changelog.gz; do
     grep -qx "$f" <<<"$contents" || fail "the package lacks $f"
+done
+
+echo "== catalogs: $languages"
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+dpkg-deb -x "$deb" "$unpacked"
+for lang in $languages; do
+    mo=/usr/share/locale/$lang/LC_MESSAGES/tavorin.mo
+    grep -qx "$mo" <<<"$contents" || fail "the package lacks $mo"
+    # The catalog reads back, and it is the one of its folder's language.
+    po=$(msgunfmt "$unpacked$mo") || fail "msgunfmt cannot read $mo"
+    grep -qF "Language: $lang\\n" <<<"$po" || fail "$mo is not the $lang catalog"
 done
 
 echo "== dependencies"
