@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Artwork.h"
+#include "LabelFont.h"
 #include "game/BoardText.h"
 
 namespace tavorin {
@@ -14,21 +15,6 @@ namespace tavorin {
 namespace {
 QRect qrect(const Rect& r) {
     return {r.x, r.y, r.w, r.h};
-}
-
-QFont labelFont(const LabelFont& f) {
-    QFont font;
-    // The designed fonts, then their nearest metric-compatible stand-ins on Linux.
-    if (f.family == "Georgia") {
-        font.setFamilies({"Georgia", "Gelasio", "DejaVu Serif"});
-        font.setStyleHint(QFont::Serif);
-    } else {
-        font.setFamilies({QString::fromStdString(f.family), "IPAPGothic", "IPAGothic"});
-        font.setStyleHint(QFont::SansSerif);
-    }
-    font.setPixelSize(static_cast<int>(f.points * 96.0 / 72.0 + 0.5));  // the window is in pixels
-    font.setBold(f.bold);
-    return font;
 }
 
 // The board's keys; with Ctrl or Alt a key belongs to the menus.
@@ -135,8 +121,7 @@ void BoardView::paintLabel(QPainter& painter, const Label& label) {
     if (!label.visible || label.text.empty()) return;
     painter.setFont(labelFont(label.font));
     painter.setPen(QColor(255, 255, 0));
-    painter.drawText(qrect(label.rect), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
-                     QString::fromStdString(label.text));
+    painter.drawText(qrect(label.rect), kLabelTextFlags, QString::fromStdString(label.text));
 }
 
 void BoardView::paintEvent(QPaintEvent*) {
