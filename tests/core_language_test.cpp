@@ -65,8 +65,8 @@ TEST(Language, CountingTextsFollowTheSetsPluralRule) {
         {Language::English, 1, "You can move 1 step.", "1 left"},
         {Language::English, 5, "You can move 5 steps.", "5 left"},
         {Language::English, 0, "You can move 0 steps.", "0 left"},
-        {Language::German, 1, "Du kannst 1 Feld ziehen.", "noch 1"},
-        {Language::German, 6, "Du kannst 6 Felder ziehen.", "noch 6"},
+        {Language::German, 1, "Du kannst 1 Feld ziehen.", "1mal"},
+        {Language::German, 6, "Du kannst 6 Felder ziehen.", "6mal"},
     };
     for (const auto& c : cases) {
         const TextSetScope set(c.language);
