@@ -46,7 +46,7 @@ done
 echo "== dependencies"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for p in fonts-ipafont-gothic fonts-dejavu-core qt6-translations-l10n libqt6widgets6 \
+for p in fonts-ipafont-gothic fonts-dejavu-core fonts-dejavu-extra qt6-translations-l10n libqt6widgets6 \
     libsdl2-mixer-2.0-0; do
     grep -Eq "(^|, )$p( |,|$)" <<<"$depends" || fail "the package does not depend on $p"
 done
