@@ -247,8 +247,7 @@ TEST_P(TextsOfSet, WidgetTextsHaveGlyphsInTheApplicationFont) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sets, TextsOfSet,
-                         ::testing::Values(Language::Japanese, Language::English, Language::German),
+INSTANTIATE_TEST_SUITE_P(Sets, TextsOfSet, ::testing::ValuesIn(kLanguages),
                          [](const auto& set) { return std::string(languageCode(set.param)); });
 
 // The game's original set: the moves left in ＭＳ Ｐゴシック, which is IPAPGothic on Linux.

@@ -24,7 +24,7 @@ bool setOf(std::string_view locale, Language* out) {
         return true;
     }
     const std::string_view code = locale.substr(0, locale.find_first_of("_.@"));
-    for (const Language l : {Language::Japanese, Language::English, Language::German})
+    for (const Language l : kLanguages)
         if (code == languageCode(l)) {
             *out = l;
             return true;

@@ -8,6 +8,8 @@ namespace tavorin {
 // The sets the game has. Japanese is the game's original set: Japanese menus and dialogs with
 // the board's words in English; it is also what a locale that asks for no language gets.
 enum class Language { Japanese, English, German };
+// Every set, for the choice and for the tests that go over them all.
+constexpr Language kLanguages[] = {Language::Japanese, Language::English, Language::German};
 
 // The variables gettext reads, as they are set ("" when unset).
 struct LocaleVariables {
