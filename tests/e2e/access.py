@@ -20,6 +20,11 @@ def lead(name):
     return text(name).split("%1")[0]
 
 
+def counted_lead(name):
+    """The words of a counting text before its number (7, which no other word holds)."""
+    return text(name + ":7").split("7")[0]
+
+
 told = []  # (event type, source name, new text or name) as the bridge sent them
 
 
@@ -118,7 +123,7 @@ label1, label2, label3 = parts[30], parts[31], parts[32]
 # The player's turn with the dice fixed.
 wait_for("the player's turn", 120,
          lambda: label_text(label1) in (text("yourTurn"), text("yourTurnFirst")) and
-         label_text(label2).startswith(lead("stepsToMove:1")))
+         label_text(label2).startswith(counted_lead("stepsToMove")))
 print("prompt reads:", label_text(label2), "| dice:", name(parts[28]), name(parts[29]))
 
 key("Down", "End")
