@@ -196,8 +196,9 @@ TEST(Window, ClickHeldInAPauseActsBeforeLaterInput) {
     waitFor([&] { return f.state().diceMoves[0] == 4; });
     EXPECT_EQ(f.state().diceMoves[0], 4);  // nothing else came: it acts on its own
 
-    pauseWithDiceClicked();                           // and back: 3 plays first
-    postClick(v, centreOf(f.model().PLACE[0].rect));  // point 1, right after the pause
+    pauseWithDiceClicked();  // and back: 3 plays first
+    // Point 1, delivered the moment the pause ends, before the window's loop runs again.
+    platform.deliver(Event::click(Control::PLACE, 0));
     waitFor([&] { return f.state().myBoard[0] == 1 && f.phase() != Phase::Travelling; });
     EXPECT_EQ(f.state().myBoard, test::points("0:1 3:1"));  // by the 3
 }
