@@ -346,6 +346,7 @@ TEST(SdlAudioNoDevice, EveryCallIsSilentAndHarmless) {
     {
         SdlAudio audio(dir.string());
         EXPECT_FALSE(audio.deviceOpen());
+        EXPECT_FALSE(audio.playsMusic());  // so an empty mode says nothing about a file
         audio.playSound("dice.wav");
         audio.playSound("song.wav");
         audio.musicClose("song.wav");  // never opened
@@ -377,7 +378,8 @@ TEST(AudioModuleLoad, CommandsBeforeTheLoadRunInOrderAfterIt) {
         audio.playSound("song.wav");
         EXPECT_EQ(audio.musicMode("song.wav"), "");  // nothing open yet
         EXPECT_FALSE(audio.onMusicEnd([] {}));
-        audio.load();
+        EXPECT_EQ(audio.playsMusic(), present);  // asked before the load, it loads first
+        EXPECT_TRUE(audio.loaded());
         EXPECT_EQ(audio.onMusicEnd([] {}), present);
         EXPECT_EQ(audio.musicMode("song.wav"), present ? "playing" : "");
         EXPECT_EQ(audio.musicMode("other.wav"), "");  // opened and closed again

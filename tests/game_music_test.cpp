@@ -126,6 +126,7 @@ TEST_F(MusicTest, TrackChoiceCommands) {
         std::vector<std::string> calls;  // after the dialog, without the mode queries
         const char* bgmFile;
         bool looping;
+        bool soundDevice = true;
     };
     const Case cases[] = {
         {"another file",
@@ -158,12 +159,21 @@ TEST_F(MusicTest, TrackChoiceCommands) {
          {"play /games/SaveData.kif", "error"},
          "bgm1.mp3",
          false},
+        // Without a device nothing opens, and a file cannot be told from music: it is taken.
+        {"another file, no sound device",
+         false,
+         "/music/other.mp3",
+         {"play /music/other.mp3", "close bgm1.mp3", "play /music/other.mp3"},
+         "/music/other.mp3",
+         true,
+         false},
         {"cancel", false, "", {"play bgm1.mp3"}, "bgm1.mp3", true},
         {"cancel while stopped", true, "", {"play bgm1.mp3"}, "bgm1.mp3", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         VirtualPlatform p;
+        p.soundDevice = c.soundDevice;
         MainForm& g = p.start();
         p.unreadable = {"/games/SaveData.kif"};
         if (c.stoppedFirst) p.send(Event::command(MenuId::mnuBGMStop));

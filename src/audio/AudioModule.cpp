@@ -62,6 +62,11 @@ std::string AudioModule::musicMode(const std::string& file) {
     return out_ ? out_->musicMode(file) : "";
 }
 
+bool AudioModule::playsMusic() {
+    load();  // a track chosen before the module came still has its answer
+    return out_ && out_->playsMusic();
+}
+
 bool AudioModule::onMusicEnd(std::function<void()> ended) {
     return out_ && out_->onMusicEnd(std::move(ended));
 }

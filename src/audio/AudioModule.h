@@ -31,6 +31,8 @@ public:
     void musicClose(const std::string& file) override;
     // Before the load, no file is open: "".
     std::string musicMode(const std::string& file) override;
+    // Loads the module first if it is not yet loaded; without a module or a device: false.
+    bool playsMusic() override;
     // Before the load, and without a module: false.
     bool onMusicEnd(std::function<void()> ended) override;
 

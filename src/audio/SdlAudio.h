@@ -24,6 +24,7 @@ public:
     void musicPlay(const std::string& file) override;
     void musicClose(const std::string& file) override;
     std::string musicMode(const std::string& file) override;
+    bool playsMusic() override { return deviceOpen_; }
     // Called on the mixer's thread. One device is open at a time, so one listener.
     bool onMusicEnd(std::function<void()> ended) override;
 

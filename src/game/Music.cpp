@@ -72,10 +72,11 @@ void Music::mnuMselect_Click() {
 
 // The chosen file is started before the old one is closed: one that does not open (not music,
 // unreadable) is refused and the old music plays on untouched. The media service plays one
-// music at a time, so a file that opens takes over from the old one at once.
+// music at a time, so a file that opens takes over from the old one at once. Without a sound
+// device no file opens, and none can be told from music: the choice is taken as it is.
 void Music::choose(const std::string& name) {
     bgmPlay(name);
-    if (bgmMode(name).empty()) {
+    if (bgmMode(name).empty() && out_.playsMusic()) {
         dialogs_.showError(fillText(texts().notMusic, {name}));
         return;
     }

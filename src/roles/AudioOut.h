@@ -17,6 +17,9 @@ public:
     virtual void musicClose(const std::string& file) = 0;
     // Status mode: "playing", "stopped" once played to its end, "" when not open or unreadable.
     virtual std::string musicMode(const std::string& file) = 0;
+    // Whether music can play at all, so that an empty mode means the file is no music: false
+    // without a sound device, where every file would seem to be none.
+    virtual bool playsMusic() { return true; }
     // Optional: `ended` is called, on any thread, each time the music plays to its end by
     // itself (not when it is closed). True when this output will; false when it cannot tell,
     // and only the mode says so.

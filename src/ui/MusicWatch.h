@@ -33,6 +33,7 @@ public:
     void musicPlay(const std::string& file) override;
     void musicClose(const std::string& file) override;
     std::string musicMode(const std::string& file) override;
+    bool playsMusic() override { return out_.playsMusic(); }
     bool onMusicEnd(std::function<void()> ended) override {
         return out_.onMusicEnd(std::move(ended));
     }

@@ -24,6 +24,10 @@ public:
     }
     void musicClose(const std::string& file) override { out_.musicClose(file); }
     std::string musicMode(const std::string& file) override { return out_.musicMode(file); }
+    bool playsMusic() override { return out_.playsMusic(); }
+    bool onMusicEnd(std::function<void()> ended) override {
+        return out_.onMusicEnd(std::move(ended));
+    }
 
 private:
     AudioOut& out_;

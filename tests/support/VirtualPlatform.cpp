@@ -167,6 +167,7 @@ void VirtualPlatform::playSound(const std::string& name) {
 
 void VirtualPlatform::musicPlay(const std::string& file) {
     record("play " + file);
+    if (!soundDevice) return;
     if (std::find(unreadable.begin(), unreadable.end(), file) != unreadable.end()) return;
     musicOpenedAt_.try_emplace(file, now);  // an open file goes on where it is
 }

@@ -60,6 +60,7 @@ public:
     // Music: a file plays for musicLengthMs once opened; files in unreadable never open.
     int64_t musicLengthMs = 60'000;
     std::vector<std::string> unreadable;
+    bool soundDevice = true;  // without one, no music file opens
 
     int64_t now = 0;
     bool ended = false;
@@ -82,6 +83,7 @@ public:
     void musicPlay(const std::string& file) override;
     void musicClose(const std::string& file) override;
     std::string musicMode(const std::string& file) override;
+    bool playsMusic() override { return soundDevice; }
     void doEvents() override;
     void sleepMs(int ms) override;
     double random() override;
