@@ -120,10 +120,12 @@ protected:
         dir_ = pattern;
         short_ = (dir_ / "short.wav").string();
         test::writeWav(short_, 44100, {{0.3, 8000}});
+        // The trace runs on from the tests before: this game's audio is the next "audio".
+        const int audioBefore = traced("audio");
         platform_ = std::make_unique<QtPlatform>(dir_.string(),
                                                  std::vector<std::string>{TAVORIN_AUDIO_MODULE});
         platform_->start();
-        ASSERT_TRUE(waitFor([] { return traced("audio") > 0; }));
+        ASSERT_TRUE(waitFor([audioBefore] { return traced("audio") > audioBefore; }));
     }
 
     void TearDown() override {
