@@ -3,14 +3,7 @@
 # each desktop, the menu bar, the Open dialog's buttons and the message that refuses a file that
 # is not a saved game speak the set that desktop gets, and the toolkit's words follow it.
 #   languages.sh path/to/tavorin path/to/fixture
-export GAME=${GAME:-${1:?usage: languages.sh path/to/tavorin path/to/fixture}}
-export FIXTURE=${FIXTURE:-${2:?usage: languages.sh path/to/tavorin path/to/fixture}}
-if [ -z "${TAVORIN_OWN_BUS:-}" ]; then
-    export TAVORIN_OWN_BUS=1
-    exec dbus-run-session -- bash "$0" "$@"
-fi
-source "$(dirname "$0")/lib.sh"
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1  # the bridge on, as when a reader runs
+source "$(dirname "$0")/a11y-lib.sh"
 
 # A saved game cut short after three values: not a saved game.
 short="$WORK/short.kif"
