@@ -32,7 +32,8 @@ bool setOf(std::string_view locale, Language* out) {
     return false;
 }
 
-// The English of the table, the set before any other is chosen.
+// The set of the open catalog, the table's English where it has no translation (all of it
+// before a catalog is opened).
 Texts tableSet() {
     Texts t;
     size_t n = 0;

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "Catalog.h"
+#include "NumberText.h"
 
 // The marks xgettext finds the table's texts by (po/update-catalogs.sh): T_(context, text) and
 // TP_(context, singular, plural). A comment just above an entry that starts with "TRANSLATORS:"
@@ -229,8 +230,7 @@ std::string_view Plural::operator()(unsigned long n) const {
 }
 
 std::string Texts::number(int v) const {
-    const std::string digits = std::to_string(v);
-    return numberStyle == "blank" && v >= 0 ? ' ' + digits : digits;
+    return numberStyle == "blank" ? numberText(v) : std::to_string(v);
 }
 
 std::string Texts::count(const Plural& text, int n) const {

@@ -151,7 +151,7 @@ QImage title(qreal dpr) {
     p.setRenderHint(QPainter::Antialiasing);
     drawTitleBalls(p);
 
-    const QString family = QString::fromUtf8(texts().titleFont.data(), texts().titleFont.size());
+    const QString family = lettering(texts().titleFont);
     const QFont serif = fontPx(family, 120, true);
     const QPainterPath name =
         fittedText(lettering(texts().titleName), serif, QRectF(0, 130, 2 * kTitleCentreX, 85));
