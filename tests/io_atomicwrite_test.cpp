@@ -32,6 +32,22 @@ TEST_F(FileWriteTest, WritesAndReplacesKeepingPermissions) {
     EXPECT_EQ(entries(), std::set<std::string>{"save.kif"});
 }
 
+// A new file gets the permissions every new file of the user gets: 0666 less the umask.
+TEST_F(FileWriteTest, NewFileGetsTheUsualPermissionsLessTheUmask) {
+    const struct {
+        mode_t umask;
+        fs::perms expected;
+    } cases[] = {{022, fs::perms(0644)}, {002, fs::perms(0664)}};
+    for (const auto& c : cases) {
+        const std::string target = path("new-" + std::to_string(c.umask) + ".kif");
+        const mode_t before = ::umask(c.umask);
+        const bool failed = writeFileAtomically(target, kMidGameFile).has_value();
+        ::umask(before);
+        ASSERT_FALSE(failed);
+        EXPECT_EQ(fs::status(target).permissions(), c.expected) << std::oct << c.umask;
+    }
+}
+
 TEST_F(FileWriteTest, FailureKeepsTheOldFileAndLeavesNoTemporary) {
     put(path("plain"), "a file, not a folder");
     fs::create_directory(path("folder"));
