@@ -11,7 +11,6 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 
 namespace tavorin {
@@ -142,14 +141,12 @@ void QtPlatform::sleepMs(int ms) {
 }
 
 double QtPlatform::random() {
-    return static_cast<double>(rng_() >> 11) * 0x1.0p-53;
+    return dice_.random();
 }
 
-// A high-resolution clock, so seeding on every roll tick never repeats a roll.
+// On every frame of a roll: a new seed from the clock, so no frame repeats another.
 void QtPlatform::seedFromClock() {
-    const auto t = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    std::seed_seq seq{static_cast<uint32_t>(t), static_cast<uint32_t>(t >> 32)};
-    rng_.seed(seq);
+    dice_.seedFromClock();
 }
 
 std::string QtPlatform::fileDialog(bool save, const std::string& title, const FilterList& filters,

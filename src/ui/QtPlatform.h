@@ -5,10 +5,10 @@
 #include <array>
 #include <cstdio>
 #include <memory>
-#include <random>
 
 #include "MainWindow.h"
 #include "MusicWatch.h"
+#include "RealDice.h"
 #include "Trace.h"
 #include "audio/AudioModule.h"
 #include "game/MainForm.h"
@@ -69,7 +69,7 @@ private:
     PendingInput pending_;  // board input and turn ticks held in a pause
     int pauseDepth_ = 0;
     bool watchdogOn_ = false;  // the game's Timer4 is enabled
-    std::mt19937_64 rng_;
+    RealDice dice_;
 };
 
 }  // namespace tavorin
