@@ -1,5 +1,7 @@
 // The pauses of a travelling checker, of COM's moves and of a won game: the menus, closing and
 // the music watchdog answer inside them; the board's input waits for the next pass of events.
+#include <optional>
+
 #include "core/Texts.h"
 #include "support/Fixture.h"
 
@@ -92,23 +94,32 @@ TEST_F(PauseTest, MoveCancelInComsPauseIsIgnored) {
 }
 
 // A click made while a checker travels reaches the game in the next pass: inside the travel
-// the animation's guard ignores it; after the last step it is the turn's second move.
+// the animation's guard ignores it; after the last step it is the turn's second move. A menu
+// command run later in the same pause (the music watchdog ticks in every one) keeps it held.
 TEST_F(PauseTest, BoardClickInAPauseWaitsForTheNextPass) {
     struct Case {
         int64_t after;   // ms after the first click, inside the sleep of a step
         int64_t landed;  // when the click reached the game: the pass after that sleep
         bool secondMove;
+        std::optional<MenuId> menu = {};  // a command 100 ms after the click
     };
-    const Case cases[] = {{100, 350, false}, {400, 700, false}, {800, 1050, true}};
+    const Case cases[] = {{100, 350, false},
+                          {400, 700, false},
+                          {800, 1050, true},
+                          {100, 350, false, MenuId::mnuBGMStop},
+                          {800, 1050, true, MenuId::mnuBGMStop},
+                          {800, 1050, true, MenuId::menBGMPlay}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.after);
+        SCOPED_TRACE(c.menu ? static_cast<int>(*c.menu) : -1);
         VirtualPlatform p;
         MainForm& g = startedGame(p);
         FormProbe::setPosition(g, {.mine = kStartingBoard, .coms = kStartingBoard, .dice = {3, 4}});
         p.clearCalls();
         const int64_t t0 = p.now;
         p.at(t0 + c.after, Event::click(Control::PLACE, 20 * 11));  // point 12, by the 4
-        p.send(Event::click(Control::PLACE, 0));                    // point 1, by the 3
+        if (c.menu) p.at(t0 + c.after + 100, Event::command(*c.menu));
+        p.send(Event::click(Control::PLACE, 0));  // point 1, by the 3
         p.runFor(0);
         EXPECT_EQ(g.state().myBoard[3], 1);
         EXPECT_EQ(g.state().myBoard[15], c.secondMove ? 1 : 0);

@@ -119,6 +119,29 @@ TEST_F(SaveLoadTest, OpenContinuesWithThePlayersRoll) {
     EXPECT_EQ(f.model().Label1.text, texts().yourTurn);
 }
 
+// Open takes the game from the file and keeps the run's music: a track chosen before goes on
+// looping, and Stop stops it.
+TEST_F(SaveLoadTest, OpenKeepsTheChosenMusic) {
+    GameState saved;
+    saved.myBoard = points("5:3 18:12");
+    saved.comBoard = points("2:4 20:11");
+    write(file("game.kif"), formatSavedGame(saved));
+    pf.musicLengthMs = 1000;
+    pf.dialogAnswers = {"/music/other.mp3", file("game.kif")};
+    command(MenuId::mnuMselect);
+    command(MenuId::mnuOpen);
+    ASSERT_EQ(st.myBoard, saved.myBoard);
+    EXPECT_EQ(st.bgmFile, "/music/other.mp3");
+    pf.clearCalls();
+    pf.runFor(1100);  // the track ends and starts again
+    EXPECT_EQ(pf.count("close /music/other.mp3"), 1);
+    EXPECT_EQ(pf.count("play /music/other.mp3"), 1);
+    command(MenuId::mnuBGMStop);
+    EXPECT_EQ(pf.count("close /music/other.mp3"), 2);
+    pf.runFor(3000);
+    EXPECT_EQ(pf.count("play /music/other.mp3"), 1);
+}
+
 // A bad file changes nothing: state, menus and the title screen stay, and another file may
 // follow. Each message says the problem first and ends with the file's name on a line of its own.
 TEST_F(SaveLoadTest, BadFilesAreRefusedWithAMessage) {
