@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
@@ -326,6 +327,36 @@ TEST(Dialogs, ConfirmedNameComesBackAsAFullPathWithoutAnExtension) {
     });
     EXPECT_EQ(platform.saveFileDialog("ファイルを保存する", kGames, "c:\\", "SaveData.kif"),
               path.toStdString());
+}
+
+// Open takes only a file that exists: for a name that does not, Qt's own warning comes up and
+// the dialog stays for another name (here it is then cancelled).
+TEST(Dialogs, OpenDialogRefusesANameThatDoesNotExist) {
+    QtPlatform platform("");
+    platform.start();
+    const QString missing = QDir::tempPath() + "/tavorin-no-such-game.kif";
+    QFile::remove(missing);
+    QString warning;
+    QTimer poll;  // the warning over the dialog: read, closed, and then the dialog cancelled
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        poll.stop();
+        warning = box->text();
+        box->accept();
+        QTimer::singleShot(100, [] {
+            if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+                d->reject();
+        });
+    });
+    whenDialogUp([&](QFileDialog* d) {
+        d->findChild<QLineEdit*>("fileNameEdit")->setText(missing);
+        QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);  // as its button does
+        poll.start();
+    });
+    EXPECT_EQ(platform.openFileDialog("ファイルを開く", kGames, "c:\\"), "");
+    EXPECT_TRUE(warning.contains("tavorin-no-such-game.kif")) << warning.toStdString();
 }
 
 }  // namespace
