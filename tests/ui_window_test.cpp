@@ -204,6 +204,35 @@ TEST(Window, ClickHeldInAPauseActsBeforeLaterInput) {
     EXPECT_EQ(f.state().myBoard, test::points("0:1 3:1"));  // by the 3
 }
 
+// A click made early in a pause stays held through what answers inside the pause, a menu
+// command or the music watchdog's tick, and acts only after it.
+TEST(Window, ClickHeldThroughAMenuCommandOrTheWatchdogInAPause) {
+    const std::pair<const char*, std::function<void(QtPlatform&)>> cases[] = {
+        {"a menu command", [](QtPlatform& p) { p.window().action(MenuId::mnuBGMStop)->trigger(); }},
+        {"the watchdog's tick", [](QtPlatform& p) { p.deliver(Event::tick(TimerId::Timer4)); }},
+    };
+    for (const auto& [what, answered] : cases) {
+        SCOPED_TRACE(what);
+        QtPlatform platform("");
+        platform.start();
+        MainForm& f = platform.form();
+        f.deliver(Event::command(MenuId::mnuNew));
+        test::FormProbe::setPosition(f, {.mine = "0:2", .dice = {3, 4, 0, 0}});
+        test::FormProbe::refreshBoard(f);
+        platform.window().sync();
+        BoardView* v = platform.window().view();
+        int afterTheAnswer = -1;
+        QTimer::singleShot(200, [&] { postClick(v, centreOf(f.model().DICE[0].rect)); });
+        QTimer::singleShot(400, [&, answered = answered] { answered(platform); });
+        QTimer::singleShot(600, [&] { afterTheAnswer = f.state().diceMoves[0]; });
+        platform.sleepMs(1000);
+        EXPECT_EQ(afterTheAnswer, 3);
+        EXPECT_EQ(f.state().diceMoves[0], 3);  // still held as the pause ends
+        // the exchange of the dice, after the pause
+        EXPECT_TRUE(QTest::qWaitFor([&] { return f.state().diceMoves[0] == 4; }, 10000));
+    }
+}
+
 // A roll's timer switched off and on again after a pause held its tick starts a new count: the
 // held tick never reaches the game. The roll's interval is long here, so the next real tick is
 // far from the moments looked at.
