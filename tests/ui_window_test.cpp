@@ -11,8 +11,11 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "core/Texts.h"
@@ -109,6 +112,210 @@ TEST(Window, ClicksReachTheControlUnderThePointer) {
     ASSERT_FALSE(rec.events.empty());
     EXPECT_EQ(rec.events.back().kind, Event::DblClick);
     EXPECT_EQ(rec.events.back().control, Control::DICE);
+}
+
+// --- What the window paints, read back from its backing store ----------------------------------
+
+// The board as the window last painted it.
+QImage shot(BoardView* v) {
+    QWidget* w = v->window();
+    const QImage whole = w->screen()->grabWindow(w->winId()).toImage();
+    return whole.copy(QRect(v->mapTo(w, QPoint(0, 0)), v->size()));
+}
+
+// The board painted now, then read back.
+QImage paintedNow(BoardView* v) {
+    v->repaint();
+    return shot(v);
+}
+
+// The pixels of `after` that differ from `before` and match `keep`; their bounding box in `box`.
+int changedPixels(const QImage& before, const QImage& after,
+                  const std::function<bool(const QColor&)>& keep, QRect* box = nullptr) {
+    int n = 0;
+    QRect r;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if (before.pixel(x, y) != after.pixel(x, y) && keep(after.pixelColor(x, y))) {
+                ++n;
+                r |= QRect(x, y, 1, 1);
+            }
+    if (box) *box = r;
+    return n;
+}
+
+// A window over a model of the board in a game: a die and the message beside it shown.
+struct PaintedBoard {
+    MainModel model;
+    Recorder rec;
+    MainWindow w{model, rec.sink()};
+    PaintedBoard() {
+        model.background = Pic::Board;
+        model.DICE[0].visible = true;
+        model.DICE[0].pic = Pic::Die3;
+        model.Label1.visible = true;
+        model.Label1.text = "YOUR TURN";
+        w.sync();
+        w.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+    }
+};
+
+// A change of one picture, or of one label's text, is painted without anything else changing.
+TEST(WindowPaint, APictureOrALabelChangedAloneIsRepainted) {
+    const std::pair<const char*, std::function<void(MainModel&)>> cases[] = {
+        {"a die rolls", [](MainModel& m) { m.DICE[0].pic = Pic::Die5; }},
+        {"a message changes", [](MainModel& m) { m.Label1.text = "COMS TURN"; }},
+    };
+    for (const auto& [what, change] : cases) {
+        SCOPED_TRACE(what);
+        PaintedBoard b;
+        const QImage before = paintedNow(b.w.view());
+        change(b.model);
+        b.w.sync();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shot(b.w.view()) != before; }, 2000));
+    }
+}
+
+// The messages are yellow: every pixel a message adds is a shade of yellow over the green.
+TEST(WindowPaint, MessagesAreYellow) {
+    PaintedBoard b;
+    b.model.Label1.text = "";
+    b.w.sync();
+    const QImage without = paintedNow(b.w.view());
+    b.model.Label1.text = "YOUR TURN";
+    b.w.sync();
+    const QImage with = paintedNow(b.w.view());
+    const auto yellow = [](const QColor& c) {
+        return c.red() > 200 && c.green() > 200 && c.blue() < 100;
+    };
+    const auto bluish = [](const QColor& c) { return c.blue() > 100; };
+    EXPECT_GT(changedPixels(without, with, yellow), 30);
+    EXPECT_EQ(changedPixels(without, with, bluish), 0);
+}
+
+// The game in a shown, active window: its board, and a mouse that moves as the window system
+// moves it.
+struct ShownGame {
+    QtPlatform platform{""};
+    MainForm& f = platform.form();
+    BoardView* v = nullptr;
+    ShownGame() {
+        platform.start();
+        v = platform.window().view();
+        platform.window().activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&platform.window()));
+        f.deliver(Event::command(MenuId::mnuNew));
+    }
+    void at(const test::Position& p) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return f.phase() != Phase::Travelling; }, 10000));
+        test::FormProbe::setPosition(f, p);
+        test::FormProbe::window(f).background = Pic::Board;  // as after the opening roll
+        test::FormProbe::refreshBoard(f);
+        platform.window().sync();
+    }
+    void moveTo(QPoint p) {
+        QMouseEvent move(QEvent::MouseMove, p, v->mapToGlobal(p), Qt::NoButton, Qt::NoButton, {});
+        QCoreApplication::sendEvent(v, &move);
+    }
+};
+
+// The keyboard's ring shows once a key was pressed: a player who only uses the mouse never
+// sees it, however the mouse moves and clicks.
+TEST(WindowPaint, TheCursorRingWaitsForAKey) {
+    ShownGame g;
+    QPalette marked = g.v->palette();
+    marked.setColor(QPalette::Highlight,
+                    QColor(255, 0, 255));  // the ring's colour, found nowhere else
+    g.v->setPalette(marked);
+    g.at({.mine = test::kStartingBoard, .coms = test::kStartingBoard, .dice = {3, 4}});
+    ASSERT_TRUE(g.v->hasFocus());
+    const auto ringPixels = [&] {
+        const QImage img = paintedNow(g.v);
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                n += img.pixelColor(x, y) == QColor(255, 0, 255);
+        return n;
+    };
+    for (int point : {0, 5, 11, 12, 18, 23})
+        g.moveTo(centreOf(g.f.model().PLACE[20 * point].rect));
+    QTest::mouseClick(g.v, Qt::LeftButton, {}, centreOf(g.f.model().DICE[0].rect));
+    QTest::mouseClick(g.v, Qt::LeftButton, {}, centreOf(g.f.model().PLACE[20 * 2].rect));
+    EXPECT_EQ(ringPixels(), 0);
+    QTest::keyClick(g.v, Qt::Key_Right);
+    EXPECT_GT(ringPixels(), 0);
+}
+
+// Under the mouse, the landing outline shows on the point a checker would land on: over its
+// triangle, in the top half for points 13 to 24 and the bottom half for 1 to 12. Point 1 is
+// reached from the bar.
+TEST(WindowPaint, TheLandingOutlineShowsOnTheLandingPoint) {
+    ShownGame g;
+    const auto white = [](const QColor& c) { return c == QColor(Qt::white); };
+    const QPoint away = centreOf(g.f.model().PLACE[20 * 23].rect);  // an empty point: no outline
+    for (int target = 0; target < 24; ++target) {
+        SCOPED_TRACE("point " + std::to_string(target + 1));
+        if (target == 0)
+            g.at({.myBar = 1, .dice = {1, 2}});
+        else
+            g.at({.mine = test::Board(std::to_string(target - 1) + ":1"), .dice = {1, 2}});
+        g.moveTo(away);
+        const QImage before = paintedNow(g.v);
+        g.moveTo(centreOf(target == 0 ? g.f.model().MED[0].rect
+                                      : g.f.model().PLACE[20 * (target - 1)].rect));
+        QRect box;
+        ASSERT_GT(changedPixels(before, paintedNow(g.v), white, &box), 0);
+        const XRange triangle = triangleX(target);
+        EXPECT_GE(box.center().x(), triangle.x0);
+        EXPECT_LE(box.center().x(), triangle.x1);
+        if (target >= 12)
+            EXPECT_LT(box.bottom(), 304) << "not in the top half";
+        else
+            EXPECT_GT(box.top(), 304) << "not in the bottom half";
+    }
+}
+
+// Both columns of the bar's slots answer the mouse: the entry outline shows under it, and a
+// click enters the checker (a 3 enters on point 3).
+TEST(WindowMouse, BothColumnsOfTheBarTakeClicksAndShowTheEntry) {
+    ShownGame g;
+    for (int slot : {0, 9, 10, 19}) {
+        SCOPED_TRACE("bar slot " + std::to_string(slot));
+        g.at({.myBar = 1, .dice = {3, 4}});
+        g.moveTo(centreOf(g.f.model().PLACE[20 * 23].rect));
+        ASSERT_FALSE(g.f.model().Shape1[2].visible);
+        const QPoint over = centreOf(g.f.model().MED[slot].rect);
+        g.moveTo(over);
+        EXPECT_TRUE(g.f.model().Shape1[2].visible);
+        QTest::mouseClick(g.v, Qt::LeftButton, {}, over);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return g.f.state().myBoard[2] == 1; }, 10000));
+        EXPECT_EQ(g.f.state().myBar, 0);
+    }
+}
+
+// The board's keys, as the window hands them to the game.
+TEST(WindowKeys, EachKeyGivesItsBoardKey) {
+    const std::pair<Qt::Key, Key> cases[] = {
+        {Qt::Key_Left, Key::Left},       {Qt::Key_Right, Key::Right},
+        {Qt::Key_Up, Key::Up},           {Qt::Key_Down, Key::Down},
+        {Qt::Key_Home, Key::Home},       {Qt::Key_End, Key::End},
+        {Qt::Key_Tab, Key::Next},        {Qt::Key_Backtab, Key::Previous},
+        {Qt::Key_B, Key::Bar},           {Qt::Key_D, Key::Dice},
+        {Qt::Key_Return, Key::Activate}, {Qt::Key_Enter, Key::Activate},
+        {Qt::Key_Space, Key::Activate},  {Qt::Key_P, Key::Pass},
+    };
+    const MainModel model;
+    Recorder rec;
+    MainWindow w(model, rec.sink());
+    w.show();
+    for (const auto& [qtKey, key] : cases) {
+        SCOPED_TRACE(QKeySequence(qtKey).toString().toStdString());
+        rec.events.clear();
+        QTest::keyClick(w.view(), qtKey);
+        ASSERT_EQ(rec.events.size(), 1u);
+        EXPECT_EQ(rec.events[0], Event::key(key));
+    }
 }
 
 // A pause keeps the window painting, and a click made during it is handled only afterwards.
