@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -120,17 +121,28 @@ protected:
         dir_ = pattern;
         short_ = (dir_ / "short.wav").string();
         test::writeWav(short_, 44100, {{0.3, 8000}});
+        setenv("SDL_AUDIODRIVER", driver_, 1);
         // The trace runs on from the tests before: this game's audio is the next "audio".
         const int audioBefore = traced("audio");
         platform_ = std::make_unique<QtPlatform>(dir_.string(),
                                                  std::vector<std::string>{TAVORIN_AUDIO_MODULE});
         platform_->start();
         ASSERT_TRUE(waitFor([audioBefore] { return traced("audio") > audioBefore; }));
+        // Every message the game shows is read and closed, as a user would.
+        QObject::connect(&messages_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                errors_ << box->text();
+                box->accept();
+            }
+        });
+        messages_.start(20);
     }
 
     void TearDown() override {
+        messages_.stop();
         platform_.reset();
         fs::remove_all(dir_);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
 
     void command(MenuId m) { platform_->deliver(Event::command(m)); }
@@ -170,9 +182,12 @@ protected:
         }
     }
 
+    const char* driver_ = "dummy";  // SDL's audio driver: a device that takes the music
     fs::path dir_;
     std::string short_;
     std::unique_ptr<QtPlatform> platform_;
+    QTimer messages_;
+    QStringList errors_;
 };
 
 TEST_F(RealMusic, AChosenTrackLoopsWhileTheWatchdogTimerRests) {
@@ -205,6 +220,31 @@ TEST_F(RealMusic, CancelledChoiceWhileStoppedPlaysOnce) {
     ASSERT_TRUE(waitFor([&] { return traced("music ended") > ends; }));
     EXPECT_EQ(plays(), before + 1);
     EXPECT_FALSE(platform_->timerRunning(TimerId::Timer4));
+}
+
+// A file that is not music is refused with a word, and the track that played loops on.
+TEST_F(RealMusic, ARefusedTrackLeavesTheMusicPlaying) {
+    const std::string notMusic = (dir_ / "SaveData.kif").string();
+    std::ofstream(notMusic) << " 0 \r\n 2 \r\n";
+    choose(short_);
+    choose(notMusic);
+    ASSERT_EQ(errors_.size(), 1);
+    EXPECT_TRUE(errors_[0].contains("SaveData.kif")) << errors_[0].toStdString();
+    EXPECT_EQ(platform_->form().state().bgmFile, short_);
+    loopsWithTheTimerResting();
+}
+
+// Without a sound device no file opens, so none can be told from music: the choice is taken.
+class NoSoundDevice : public RealMusic {
+protected:
+    NoSoundDevice() { driver_ = "tavorin-no-such-driver"; }
+};
+
+TEST_F(NoSoundDevice, AGoodTrackIsTaken) {
+    choose(short_);
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.value(0).toStdString();
+    EXPECT_EQ(platform_->form().state().bgmFile, short_);
+    EXPECT_EQ(plays(), 2);  // asked for twice, as ever, though nothing sounds
 }
 
 }  // namespace
