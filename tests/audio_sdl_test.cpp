@@ -389,5 +389,14 @@ TEST(AudioModuleLoad, CommandsBeforeTheLoadRunInOrderAfterIt) {
     fs::remove_all(dir);
 }
 
+// Without a sound device the module loads, and says no music can play: an empty mode then tells
+// nothing about a file.
+TEST(AudioModuleLoad, WithoutADeviceNoMusicPlays) {
+    const ScopedEnv driver("SDL_AUDIODRIVER", "tavorin-no-such-driver");
+    AudioModule audio({TAVORIN_AUDIO_MODULE}, "");
+    EXPECT_FALSE(audio.playsMusic());
+    EXPECT_TRUE(audio.loaded());
+}
+
 }  // namespace
 }  // namespace tavorin
