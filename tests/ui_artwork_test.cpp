@@ -1,9 +1,14 @@
-// The drawn pictures: their sizes at every pixel ratio and the colours the game relies on.
+// The drawn pictures: their sizes at every pixel ratio, the colours the game relies on, and what
+// they say: the title's words and each die's pips.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "ui/Artwork.h"
 
@@ -63,6 +68,68 @@ TEST_P(ArtworkAtRatio, TitleIsGreenWithAYellowNameAndBlueSides) {
     EXPECT_GT(blue, 40);     // so do YOU and CPU
 }
 
+// The blue lettering of `area` (logical pixels) of a picture, cut to its bounding box: 255
+// where a letter is.
+QImage lettering(const QImage& img, QRect area) {
+    const qreal dpr = img.devicePixelRatio();
+    const QRect device(qRound(area.x() * dpr), qRound(area.y() * dpr), qRound(area.width() * dpr),
+                       qRound(area.height() * dpr));
+    const auto blue = [](const QColor& c) {
+        return c.blue() > 150 && c.red() < 120 && c.green() < 170;
+    };
+    QRect box;
+    for (int y = device.top(); y <= device.bottom(); ++y)
+        for (int x = device.left(); x <= device.right(); ++x)
+            if (blue(img.pixelColor(x, y))) box |= QRect(x, y, 1, 1);
+    QImage mask(box.size(), QImage::Format_Grayscale8);
+    mask.fill(0);
+    for (int y = 0; y < box.height(); ++y)
+        for (int x = 0; x < box.width(); ++x)
+            if (blue(img.pixelColor(box.x() + x, box.y() + y)))
+                mask.setPixel(x, y, qRgb(255, 255, 255));
+    return mask;
+}
+
+// How well a mask of lettering reads as `word`: the word set in a bold serif and stretched over
+// the mask's box, and the share of letter pixels the two have in common (intersection over
+// union). The right word scores well above a wrong one of the same length.
+double readsAs(const QImage& mask, const QString& word) {
+    QPainterPath path;
+    path.addText(0, 0, QFont("DejaVu Serif", 100, QFont::Bold), word);
+    const QRectF b = path.boundingRect();
+    QImage set(mask.size(), QImage::Format_Grayscale8);
+    set.fill(0);
+    QPainter p(&set);
+    p.scale(mask.width() / b.width(), mask.height() / b.height());
+    p.translate(-b.topLeft());
+    p.fillPath(path, Qt::white);
+    p.end();
+    int both = 0, either = 0;
+    for (int y = 0; y < mask.height(); ++y)
+        for (int x = 0; x < mask.width(); ++x) {
+            const bool m = qGray(mask.pixel(x, y)) > 127, s = qGray(set.pixel(x, y)) > 127;
+            both += m && s;
+            either += m || s;
+        }
+    return either == 0 ? 0 : static_cast<double>(both) / either;
+}
+
+// Under the player's die the title says YOU, under COM's it says CPU.
+TEST_P(ArtworkAtRatio, TitleNamesTheTwoSides) {
+    const QImage img = art::draw(Pic::Title, GetParam()).toImage();
+    const struct {
+        QRect area;
+        QString word, other;
+    } cases[] = {{{90, 400, 155, 75}, "YOU", "CPU"}, {{615, 400, 160, 75}, "CPU", "YOU"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word.toStdString());
+        const QImage mask = lettering(img, c.area);
+        ASSERT_FALSE(mask.isNull());
+        const double word = readsAs(mask, c.word), other = readsAs(mask, c.other);
+        EXPECT_GT(word, other + 0.2) << word << " against " << other;
+    }
+}
+
 TEST_P(ArtworkAtRatio, BoardPointsAlternateFromALightTopLeftAndDarkBottomLeft) {
     const QImage img = art::draw(Pic::Board, GetParam()).toImage();
     const QColor light(255, 255, 128), black(0, 0, 0), green(0, 128, 0);
@@ -101,6 +168,51 @@ TEST_P(ArtworkAtRatio, OnlyTheSinglePipIsRed) {
         SCOPED_TRACE(pips);
         EXPECT_EQ(at(img, 0, 0).alpha(), 0);
         EXPECT_EQ(countPixels(img, strongRed) > 0, pips == 1);
+    }
+}
+
+// The separate blobs of pixels that match, 8-connected, of at least `minArea` pixels each.
+int countBlobs(const QImage& img, const std::function<bool(const QColor&)>& match, int minArea) {
+    const int w = img.width(), h = img.height();
+    std::vector<char> seen(static_cast<size_t>(w * h), 0);
+    int blobs = 0;
+    for (int y0 = 0; y0 < h; ++y0)
+        for (int x0 = 0; x0 < w; ++x0) {
+            if (seen[static_cast<size_t>(y0 * w + x0)] || !match(img.pixelColor(x0, y0))) continue;
+            int area = 0;
+            std::vector<QPoint> todo{{x0, y0}};
+            seen[static_cast<size_t>(y0 * w + x0)] = 1;
+            while (!todo.empty()) {
+                const QPoint p = todo.back();
+                todo.pop_back();
+                ++area;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int x = p.x() + dx, y = p.y() + dy;
+                        if (x < 0 || y < 0 || x >= w || y >= h) continue;
+                        char& s = seen[static_cast<size_t>(y * w + x)];
+                        if (s || !match(img.pixelColor(x, y))) continue;
+                        s = 1;
+                        todo.push_back({x, y});
+                    }
+            }
+            blobs += area >= minArea;
+        }
+    return blobs;
+}
+
+// A pip's hollow: dark ink, or the red of the single pip; the die's grey faces and its outline
+// are lighter.
+bool pipInk(const QColor& c) {
+    return c.alpha() == 255 && (std::max({c.red(), c.green(), c.blue()}) < 80 || strongRed(c));
+}
+
+TEST_P(ArtworkAtRatio, EachDieShowsItsNumberOfPips) {
+    const qreal dpr = GetParam();
+    for (int pips = 1; pips <= 6; ++pips) {
+        const QImage img =
+            art::draw(static_cast<Pic>(static_cast<int>(Pic::Die1) + pips - 1), dpr).toImage();
+        EXPECT_EQ(countBlobs(img, pipInk, qRound(4 * dpr * dpr)), pips);
     }
 }
 
