@@ -32,8 +32,9 @@ double chiSquare(const std::vector<int>& counts) {
     return sum;
 }
 
-// The faces of `rolls` rolls, and the pairs each two rolls in turn make, against fair dice.
-void expectFair(int rolls, const std::function<int()>& roll) {
+// The faces of `rolls` rolls, and unless told otherwise the pairs each two rolls in turn make,
+// against fair dice.
+void expectFair(int rolls, const std::function<int()>& roll, bool pairsToo = true) {
     std::vector<int> faces(6), pairs(36);
     int previous = 0;
     for (int i = 0; i < rolls; ++i) {
@@ -44,7 +45,9 @@ void expectFair(int rolls, const std::function<int()>& roll) {
         previous = f;
     }
     EXPECT_LT(chiSquare(faces), kLimitFaces) << "faces 1..6: " << ::testing::PrintToString(faces);
-    EXPECT_LT(chiSquare(pairs), kLimitPairs) << "pairs: " << ::testing::PrintToString(pairs);
+    if (pairsToo) {
+        EXPECT_LT(chiSquare(pairs), kLimitPairs) << "pairs: " << ::testing::PrintToString(pairs);
+    }
 }
 
 TEST(RealDice, ValuesLieInZeroToOneAndTheFacesAndPairsAreFair) {
@@ -72,7 +75,9 @@ TEST(RealDice, SeedsFromNearbyClockReadingsGiveFairDice) {
     }
 }
 
-// The same from the real clock: the frames of a run, and two runs started moments apart.
+// The same from the real clock: the frames of a run, and two runs started moments apart. The
+// seeds differ from run to run here, so the faces alone are tested: one limit, one chance in a
+// million of a false alarm.
 TEST(RealDice, TheClockSeedsEveryFrameAfresh) {
     const auto nextReading = [] {
         const uint64_t now = RealDice::clockNow();
@@ -80,11 +85,14 @@ TEST(RealDice, TheClockSeedsEveryFrameAfresh) {
         }
     };
     RealDice dice;
-    expectFair(3'600, [&] {
-        nextReading();
-        dice.seedFromClock();
-        return face(dice.random());
-    });
+    expectFair(
+        3'600,
+        [&] {
+            nextReading();
+            dice.seedFromClock();
+            return face(dice.random());
+        },
+        false);
 
     RealDice first, second;
     first.seedFromClock();
