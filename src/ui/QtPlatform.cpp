@@ -49,8 +49,11 @@ bool QtPlatform::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::Paint && watched == window_->view()) {
         watched->removeEventFilter(this);
         trace("frame");
-        // The music starts with the window, and the mixer's libraries never hold it back.
+        // What the first frame did not need: the menus' items, then the music, which starts
+        // with the window; the mixer's libraries never hold it back.
         QTimer::singleShot(0, this, [this] {
+            window_->completeMenus();
+            trace("items");
             audio_.load();
             // Told on the mixer's thread, handled on this one.
             music_.audioOpened(audio_.onMusicEnd([this] {
