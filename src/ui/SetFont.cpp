@@ -5,19 +5,18 @@
 
 namespace tavorin {
 
-QStringList setFamilies(Language language) {
+QString setFamily(Language language) {
     // The game brings IPAPGothic for the Japanese words; its Latin letters serve the rest.
-    if (language == Language::Japanese) return {"IPAPGothic", "IPAGothic"};
-    return {};
+    return language == Language::Japanese ? "IPAPGothic" : "";
 }
 
 void useFontOfSet(Language language) {
-    const QStringList families = setFamilies(language);
-    if (families.isEmpty()) return;
+    const QString family = setFamily(language);
+    if (family.isEmpty()) return;
     // The desktop may give the menus a font of their own; each keeps its size and weight.
     for (const char* widgets : {"QMenuBar", "QMenu", static_cast<const char*>(nullptr)}) {
         QFont font = QApplication::font(widgets);
-        font.setFamilies(families + font.families());
+        font.setFamilies({family});
         QApplication::setFont(font, widgets);
     }
 }

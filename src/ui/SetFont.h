@@ -1,18 +1,18 @@
 #pragma once
 // The toolkit's font for the menus, dialogs and message boxes of a set of texts.
-#include <QStringList>
+#include <QString>
 
 #include "core/Language.h"
 
 namespace tavorin {
 
-// The families that have every letter of the set, before the desktop's own font; none where
-// the desktop's font has them all.
-QStringList setFamilies(Language language);
+// The family that has every letter of the set; "" where the desktop's own font has them all.
+QString setFamily(Language language);
 
-// Puts the set's families first in the application's font and the menus' fonts. A letter the
-// first font lacks makes the toolkit sort every installed font for one that has it: for the
-// Japanese menu bar that search cost more than the rest of the window.
+// Makes the set's family the application's font and the menus' fonts, alone. A letter the
+// font lacks makes the toolkit sort every installed font for one that has it, and each further
+// family in the list costs a lookup of its own: for the Japanese menu bar either cost more than
+// the rest of the window.
 void useFontOfSet(Language language);
 
 }  // namespace tavorin
