@@ -2,8 +2,9 @@
 """The table of bench/run.sh: medians of the samples it collected, set against the toolkit's
 floor and the goals, and where the game's start-up time goes.
 
-    report.py SAMPLES RUNS [startup]
+    report.py SAMPLES RUNS SETS [startup]
 
+SETS is "code=LANG,..." for the sets of texts the game was started in, each against the floor.
 With "startup", only the start-up is reported.
 SAMPLES holds "KEY VALUE" lines (several per key, one per run or interval) and "note TEXT".
 Exit status: 0 all goals met, 1 a goal missed, 2 a measure without data.
@@ -15,11 +16,16 @@ from collections import defaultdict
 # The steps of start-up as the programs trace them, each in ms from exec.
 STEPS = [
     ("main", "exec, loading and linking the libraries"),
-    ("toolkit", "the toolkit: application, display, fonts"),
-    ("translator", "the dialogs' translation"),
-    ("window", "the window: menus and artwork"),
+    ("toolkit", "the toolkit: application, display"),
+    ("catalog", "the set's catalog of texts"),
+    ("translator", "the toolkit's catalog (the dialogs)"),
+    ("view", "the board view, accessibility factory"),
+    ("menus", "the menu bar's names"),
+    ("fonts", "fonts: measuring the menu bar"),
+    ("window", "the window placed and synced"),
     ("start-up", "start-up handler"),
     ("frame", "show, until the first frame is drawn"),
+    ("items", "after the frame: menu items, icon"),
     ("audio", "after the frame: audio, sounds, music"),
 ]
 
@@ -50,14 +56,16 @@ def fmt(x, spec="{:.1f}"):
 def main():
     values, notes = read(sys.argv[1])
     runs = sys.argv[2] if len(sys.argv) > 2 else "?"
-    only_startup = sys.argv[3:] == ["startup"]
+    sets = [item.split("=", 1) for item in sys.argv[3].split(",") if "=" in item] \
+        if len(sys.argv) > 3 else []
+    only_startup = sys.argv[4:] == ["startup"]
     m = {k: median(v) for k, v in values.items()}
     g = lambda k: m.get(k)
     missed = nodata = 0
 
     def row(label, game, floor, compare, goal, ok):
         nonlocal missed, nodata
-        if only_startup and not label.startswith("start"):
+        if only_startup and not label.startswith(("start", "RSS of")):
             return
         verdict = "no data" if ok is None else ("ok" if ok else "MISSED")
         missed += verdict == "MISSED"
@@ -72,10 +80,22 @@ def main():
     print(f"{'measure':<36} {'game':>10} {'floor':>10} {'vs floor':>9}  {'goal':<22} result")
     print("-" * 104)
     gs, fs = g("game.start"), g("floor.start")
-    row("start -> window mapped (ms)", fmt(gs, "{:.0f}"), fmt(fs, "{:.0f}"),
-        fmt(both(gs, fs, lambda a, b: a / b), "{:.2f}x"), "<= 1.15x floor",
-        both(gs, fs, lambda a, b: a <= 1.15 * b))
+    if not only_startup:
+        row("start -> window mapped (ms)", fmt(gs, "{:.0f}"), fmt(fs, "{:.0f}"),
+            fmt(both(gs, fs, lambda a, b: a / b), "{:.2f}x"), "<= 1.00x floor",
+            both(gs, fs, lambda a, b: a <= b))
     fr = g("floor.rss")
+    # Every set against the same floor: one start of each per run, alternating with the floor.
+    for code, lang in sets:
+        s = g(f"set.{code}.start")
+        row(f"start {code} (LANG={lang}) (ms)", fmt(s, "{:.0f}"), fmt(fs, "{:.0f}"),
+            fmt(both(s, fs, lambda a, b: a / b), "{:.2f}x"), "<= 1.00x floor",
+            both(s, fs, lambda a, b: a <= b))
+    for code, _ in sets:
+        r = g(f"set.{code}.rss")
+        row(f"RSS of {code}, 1 s after the map (MB)", fmt(r), fmt(fr),
+            fmt(both(r, fr, lambda a, b: a - b), "{:+.1f}"), "<= floor + 15 MB",
+            both(r, fr, lambda a, b: a <= b + 15))
     for key, label in [("game.rss_title", "RSS at title screen (MB)"),
                        ("game.rss_new", "RSS after New Game + moves (MB)"),
                        ("game.rss_play", "RSS after load + moves (MB)")]:
@@ -98,29 +118,39 @@ def main():
     print()
     print("where start-up goes (medians, ms; each step from the one before, the last column"
           " from exec)")
-    print(f"  {'step':<44} {'game':>8} {'floor':>8} {'at':>8}")
-    before = 0.0
+    # The game as the environment sets it, then each set; each column its own run of steps.
+    columns = ([("game", "game")] if not only_startup else []) + \
+        [(f"set.{code}", code) for code, _ in sets]
+    print(f"  {'step':<40} {'floor':>7}" + "".join(f" {name:>7}" for _, name in columns)
+          + f" {'at':>7}")
+    befores = {prefix: 0.0 for prefix, _ in columns}
+    last_at = None
     for step, label in STEPS:
-        at = g("game.at." + step)
-        part = None if at is None else at - before
         floor = g("floor.at." + step) if step == "main" else None
-        print(f"  {label:<44} {fmt(part):>8} {fmt(floor):>8} {fmt(at):>8}")
-        if at is not None:
-            before = at
-    print(f"  {'window mapped (X server)':<44} {'':>8} {fmt(fs, '{:.0f}'):>8} {fmt(gs, '{:.0f}'):>8}")
-    print(f"  {'shared objects mapped 0.5 s after the map':<44} {fmt(g('game.libs'), '{:.0f}'):>8} "
-          f"{fmt(g('floor.libs'), '{:.0f}'):>8}")
+        parts = []
+        for prefix, _ in columns:
+            at = g(f"{prefix}.at.{step}")
+            parts.append(None if at is None else at - befores[prefix])
+            if at is not None:
+                befores[prefix] = at
+        last_at = g(f"{columns[-1][0]}.at.{step}") if columns else None
+        print(f"  {label:<40} {fmt(floor):>7}" + "".join(f" {fmt(p):>7}" for p in parts)
+              + f" {fmt(last_at):>7}")
+    print(f"  {'window mapped (X server), from exec':<40} {fmt(fs, '{:.0f}'):>7}" +
+          "".join(f" {fmt(g(prefix + '.start'), '{:.0f}'):>7}" for prefix, _ in columns))
+    print(f"  {'shared objects mapped after the map':<40} {fmt(g('floor.libs'), '{:.0f}'):>7}"
+          + (f" {fmt(g('game.libs'), '{:.0f}'):>7}" if not only_startup else ""))
     frame, audio = g("game.at.frame"), g("game.at.audio")
     if frame is not None and audio is not None:
         print(f"  music started {audio - frame:.0f} ms after the first frame (goal: within 100 ms)")
 
     print()
     print("samples:")
+    for key in ["floor.start"] + [f"set.{code}.start" for code, _ in sets]:
+        print(f"  {key:<22} {' '.join(f'{v:g}' for v in values.get(key, []))}")
     if only_startup:
-        for key in ["game.start", "floor.start"]:
-            print(f"  {key:<22} {' '.join(f'{v:g}' for v in values.get(key, []))}")
         return 2 if nodata else 1 if missed else 0
-    for key in ["game.start", "floor.start", "game.rss_title", "game.rss_new", "game.rss_play",
+    for key in ["game.start", "game.rss_title", "game.rss_new", "game.rss_play",
                 "floor.rss", "game.cpu_title", "game.cpu_turn", "floor.cpu"]:
         print(f"  {key:<22} {' '.join(f'{v:g}' for v in values.get(key, []))}")
     for key in ["game.dice", "game.kati"]:

@@ -12,7 +12,8 @@ at all.
 
 Environment: RUNS (5), BENCH_MIN_TIME (0.5 s per micro-benchmark), BENCH_KEEP=1 keeps the
 traces and logs, BENCH_ONLY=startup measures only the start-up (and skips the
-micro-benchmarks). The statistics and the table are bench/report.py's.
+micro-benchmarks). Each run starts the game once in every set of texts the game has (tools/fixture
+sets), after the floor. The statistics and the table are bench/report.py's.
 """
 import os
 import re
@@ -29,7 +30,9 @@ HERE = Path(__file__).resolve().parent
 SETTLE = 3  # seconds after the window is mapped before memory is read
 CPU_SPAN = 10  # seconds of each CPU measurement
 CLIENT_HEIGHT = 696  # the window's client area, below the menu bar
-STARTUP_STEPS = ("main", "toolkit", "translator", "window", "start-up", "frame", "audio")
+STARTUP_STEPS = ("main", "toolkit", "catalog", "translator", "view", "menus", "fonts", "window",
+                 "start-up", "frame", "items", "audio")
+SET_SETTLE = 1  # seconds after the map before a set's memory is read
 
 OURS = set()  # every process started here and not yet ended
 
@@ -90,6 +93,9 @@ class Bench:
         fixture = build / "tools" / "fixture"
         self.fixture = str(fixture)
         self.open_title = self.text("openTitle")
+        # Every set of texts the game has, with the LANG that gets it.
+        self.sets = [tuple(line.split()) for line in subprocess.run(
+            [self.fixture, "sets"], check=True, capture_output=True, text=True).stdout.splitlines()]
         # A game under way, as Save As writes it.
         self.kif = self.work / "midgame.kif"
         self.kif.write_bytes(subprocess.run(
@@ -114,7 +120,7 @@ class Bench:
         self.sample("note", text)
 
     # --- One program under the clock ------------------------------------------------------
-    def launch(self, name, exe, trace=None):
+    def launch(self, name, exe, trace=None, lang=None):
         """Starts exe and times it from exec until the X server maps its top-level window (a
         MapNotify on the root window, seen by xev, so the timing is not quantised by xdotool's
         half-second --sync poll). The process, its window and the ms to the map, or None."""
@@ -124,11 +130,11 @@ class Bench:
         xev = start(["stdbuf", "-oL", "xev", "-root", "-event", "substructure", "-event",
                      "property"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         try:
-            return self._launch_watched(name, exe, trace, Lines(xev.stdout))
+            return self._launch_watched(name, exe, trace, Lines(xev.stdout), lang)
         finally:
             forget(xev)
 
-    def _launch_watched(self, name, exe, trace, lines):
+    def _launch_watched(self, name, exe, trace, lines, lang):
         # xev listens once it reports a property change of the root window; until then the
         # change is made again.
         ready, end = False, time.monotonic() + 10
@@ -145,6 +151,8 @@ class Bench:
             say(f"  {name}: xev did not start listening within 10 s")
             return None
         env = dict(self.env, **({"TAVORIN_TRACE": str(trace)} if trace else {}))
+        if lang:  # the desktop of a set: only LANG says the language
+            env.update(LANG=lang, LANGUAGE="", LC_ALL="", LC_MESSAGES="")
         log = (self.work / f"{name}.log").open("a")
         self.t0_ms = time.time() * 1000
         t0 = time.monotonic()
@@ -233,16 +241,32 @@ class Bench:
 
     # --- The runs -------------------------------------------------------------------------
     def startup_only(self, run):
-        """Only the start-up: the floor and the game in turn."""
-        for name, exe, prefix in [("FLOOR", self.floor, "floor"), ("TAVORIN", self.game, "game")]:
-            trace = self.work / f"{prefix}.{run}.trace"
-            launched = self.launch(name, exe, trace)
+        """Only the start-up: the floor, then the game in every set."""
+        trace = self.work / f"floor.{run}.trace"
+        launched = self.launch("FLOOR", self.floor, trace)
+        if launched:
+            proc, _, ms = launched
+            self.sample("floor.start", ms)
+            time.sleep(SET_SETTLE)
+            self.sample("floor.rss", rss_mb(proc.pid))
+            self.sample("floor.libs", libs(proc.pid))
+            self.startup(trace, "floor")
+            forget(proc)
+        self.sets_run(run)
+
+    def sets_run(self, run):
+        """The game's start in each set of texts, the sets in turn from a different one each run
+        so that none always follows the floor."""
+        k = (run - 1) % len(self.sets)
+        for code, lang in self.sets[k:] + self.sets[:k]:
+            trace = self.work / f"set.{code}.{run}.trace"
+            launched = self.launch("TAVORIN", self.game, trace, lang)
             if launched:
                 proc, _, ms = launched
-                self.sample(f"{prefix}.start", ms)
-                time.sleep(0.5)
-                self.sample(f"{prefix}.libs", libs(proc.pid))
-                self.startup(trace, prefix)
+                self.sample(f"set.{code}.start", ms)
+                time.sleep(SET_SETTLE)
+                self.sample(f"set.{code}.rss", rss_mb(proc.pid))
+                self.startup(trace, f"set.{code}")
                 forget(proc)
 
     def floor_run(self, run):
@@ -458,8 +482,9 @@ def main():
               f"{os.environ['DISPLAY']}, {runs} runs, {os.cpu_count()} cores, load {load}",
               flush=True)
         # A first start of each warms the page cache; it is not counted.
-        for name, exe in [("FLOOR", bench.floor), ("TAVORIN", bench.game)]:
-            launched = bench.launch(name, exe)
+        for name, exe, lang in [("FLOOR", bench.floor, None),
+                                *[("TAVORIN", bench.game, lang) for _, lang in bench.sets]]:
+            launched = bench.launch(name, exe, lang=lang)
             if launched:
                 forget(launched[0])
         for run in range(1, runs + 1):
@@ -468,11 +493,13 @@ def main():
                 bench.startup_only(run)
                 continue
             bench.floor_run(run)
+            bench.sets_run(run)
             bench.new_game_run(run)
             bench.load_run(run)
         print(flush=True)
+        sets = ",".join(f"{code}={lang}" for code, lang in bench.sets)
         report = subprocess.run([sys.executable, str(HERE / "report.py"), str(bench.samples),
-                                 str(runs), *([only] if only else [])]).returncode
+                                 str(runs), sets, *([only] if only else [])]).returncode
         if only == "startup":
             return int(report > 1)
         print(flush=True)

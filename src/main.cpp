@@ -7,6 +7,7 @@
 
 #include "core/Language.h"
 #include "ui/QtPlatform.h"
+#include "ui/SetFont.h"
 #include "ui/Trace.h"
 
 namespace {
@@ -47,6 +48,8 @@ int main(int argc, char* argv[]) {
     // follow it, and stay English where the toolkit has no translation.
     const tavorin::Language language = tavorin::chooseLanguage(tavorin::localeVariables());
     tavorin::useLanguage(language, localeFolder(language));
+    tavorin::trace("catalog");
+    tavorin::useFontOfSet(language);
     QTranslator qtWords;
     if (language != tavorin::Language::English &&
         qtWords.load("qtbase_" + QString::fromUtf8(tavorin::languageCode(language)),

@@ -170,11 +170,11 @@ TEST_F(SaveLoadTest, BadFilesAreRefusedWithAMessage) {
          "This saved game cannot be played.\nLine 33: your checkers on the bar number -1, but a "
          "count is 0 to 15."},
         {"fourteen.kif", position([](GameState& s) { s.myBoard[0] = 1; }),
-         "This saved game cannot be played.\nYou have 14 checkers on the points, the bar and "
-         "borne off, but each side has exactly 15."},
+         "This saved game cannot be played.\nThe file gives you 14 checkers on the points, the "
+         "bar and borne off, but each side has exactly 15."},
         {"sixteen.kif", position([](GameState& s) { s.comBoard[0] = 3; }),
-         "This saved game cannot be played.\nCOM has 16 checkers on the points, the bar and borne "
-         "off, but each side has exactly 15."},
+         "This saved game cannot be played.\nThe file gives COM 16 checkers on the points, the "
+         "bar and borne off, but each side has exactly 15."},
         {"shared.kif", position([](GameState& s) {
              s.comBoard[0] = 1;
              s.comBoard[23] = 1;  // the player's index 0 holds 2

@@ -157,6 +157,10 @@ TEST_F(FileWriteTest, FailuresSayWhatToDo) {
          "Part of the name is a file, not a folder. Choose a folder that exists."},
         {path("folder"), "A folder has this name. Choose another name."},
         {"", "The folder does not exist. Choose a folder that exists."},
+        // The system's own folder exists but answers "no such file" to any new name.
+        {"/proc/version",
+         "The folder does not allow new files, and a game is saved as a new file that then "
+         "replaces the old one. Choose another folder."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.target);

@@ -80,10 +80,13 @@ TEST(PlayablePosition, PositionsThatTrapTheGameAreNamed) {
         {"negative unused die", [](GameState& s) { s.diceMoves[3] = -1; }, 30,
          "the die -1 is not 0 to 6"},
         {"14 of the player's", [](GameState& s) { s.myBoard[18] = 3; }, 0,
-         "You have 14 checkers on the points, the bar and borne off, but each side has exactly 15"},
+         "The file gives you 14 checkers on the points, the bar and borne off, but each side has "
+         "exactly 15"},
         {"16 of COM's", [](GameState& s) { s.comBoard[16] = 4; }, 0,
-         "COM has 16 checkers on the points, the bar and borne off, but each side has exactly 15"},
-        {"16 of the player's", [](GameState& s) { s.myBar = 2; }, 0, "You have 16 checkers"},
+         "The file gives COM 16 checkers on the points, the bar and borne off, but each side has "
+         "exactly 15"},
+        {"16 of the player's", [](GameState& s) { s.myBar = 2; }, 0,
+         "The file gives you 16 checkers"},
         {"both sides on a point",
          [](GameState& s) {
              s.comBoard[16] = 2;
@@ -112,7 +115,8 @@ TEST(PlayablePosition, PositionsThatTrapTheGameAreNamed) {
              s.myOff = 15;
          },
          0, "You have borne off all 15 checkers: this game is already over"},
-        {"15 off and a full board", [](GameState& s) { s.comOff = 15; }, 0, "COM has 27 checkers"},
+        {"15 off and a full board", [](GameState& s) { s.comOff = 15; }, 0,
+         "The file gives COM 27 checkers"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

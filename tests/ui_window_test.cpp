@@ -52,6 +52,9 @@ TEST(Window, MenusInOrderWithCaptionsShortcutsAndAccessKeys) {
     MainWindow w(model, rec.sink());
     const QList<QAction*> top = w.menuBar()->actions();
     ASSERT_EQ(top.size(), 4);
+    // A menu opened before the window has completed its menus completes them all first.
+    top[0]->menu()->popup(QPoint(0, 0));
+    top[0]->menu()->close();
     EXPECT_EQ(top[0]->text(), "ファイル(&F)");
     EXPECT_EQ(QKeySequence::mnemonic(top[0]->text()), QKeySequence(Qt::ALT | Qt::Key_F));
     EXPECT_EQ(QKeySequence::mnemonic(top[2]->text()), QKeySequence(Qt::ALT | Qt::Key_L));
@@ -459,6 +462,22 @@ TEST(Window, HeldTickOfARestartedTimerIsDropped) {
     while (clock.elapsed() < 300)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_EQ(f.state().rollTicks, 0);
+}
+
+// The window comes up with the menus' names only; the items, with their shortcuts, follow the
+// first frame without anything opening a menu.
+TEST(Window, MenuItemsFollowTheFirstFrame) {
+    QtPlatform platform("");
+    platform.start();
+    QMenu* file = platform.window().menuBar()->actions()[0]->menu();
+    EXPECT_TRUE(file->actions().isEmpty());
+    QElapsedTimer clock;
+    clock.start();
+    while (file->actions().isEmpty() && clock.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    ASSERT_EQ(file->actions().size(), 5);
+    EXPECT_EQ(file->actions()[0]->shortcut().toString(), "Ctrl+N");
+    EXPECT_FALSE(platform.window().windowIcon().isNull());
 }
 
 // The File menu opens inside a 3000 ms pause, at once, and not only after it; its commands act

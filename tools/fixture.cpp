@@ -89,7 +89,8 @@ const struct {
 };
 
 [[noreturn]] void usage(const std::string& why) {
-    std::cerr << "fixture: " << why << "\nusage: fixture text NAME | fixture savegame [SET...]\n";
+    std::cerr << "fixture: " << why
+              << "\nusage: fixture text NAME | fixture savegame [SET...] | fixture sets\n";
     std::exit(2);
 }
 
@@ -176,6 +177,15 @@ int main(int argc, char** argv) {
             }
         }
         usage(std::string("no text named ") + argv[2]);
+    }
+    if (command == "sets") {
+        // Every set of texts, with a LANG that gets it: "C" for the one a plain locale gets.
+        const tavorin::Language plain = tavorin::chooseLanguage({"", "", "", "C"});
+        for (const tavorin::Language l : tavorin::kLanguages) {
+            const std::string code(tavorin::languageCode(l));
+            std::cout << code << ' ' << (l == plain ? "C" : code + ".UTF-8") << '\n';
+        }
+        return 0;
     }
     if (command != "savegame") usage("no command " + command);
     GameState s = allZero();

@@ -144,13 +144,13 @@ const TextEntry kTable[] = {
     // TRANSLATORS: %1 the player's count of checkers.
     {&Texts::yourTotal,
      T_("message",
-        "You have %1 checkers on the points, the bar and borne off, but each side has exactly "
-        "15")},
+        "The file gives you %1 checkers on the points, the bar and borne off, but each side has "
+        "exactly 15")},
     // TRANSLATORS: %1 COM's count of checkers.
     {&Texts::comTotal,
      T_("message",
-        "COM has %1 checkers on the points, the bar and borne off, but each side has exactly "
-        "15")},
+        "The file gives COM %1 checkers on the points, the bar and borne off, but each side has "
+        "exactly 15")},
     // TRANSLATORS: %1 the point, %2 and %3 the lines of the file that put checkers there.
     {&Texts::bothSides,
      T_("message", "Point %1 holds checkers of both sides: yours on line %2, COM's on line %3")},

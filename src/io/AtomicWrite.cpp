@@ -53,6 +53,18 @@ std::string saveFailure(int err, bool creatingTemporary) {
     return errnoText(err);
 }
 
+// Why the hidden file next to path could not be made. A folder that exists yet answers "no such
+// file" to a new name is one the system keeps for itself (/proc): it takes no new files.
+std::string temporaryFailure(int err, const std::string& path) {
+    const std::string folder = folderPrefix(path);
+    struct stat info {};
+    if (err == ENOENT && ::stat(folder.empty() ? "." : folder.c_str(), &info) == 0 &&
+        S_ISDIR(info.st_mode)) {
+        return std::string(texts().folderTakesNoNewFiles);
+    }
+    return saveFailure(err, true);
+}
+
 // The file a save replaces: path, or the file its chain of symbolic links finally names, which
 // may not exist yet (a dangling link). -1 with errno set for a loop or an unreadable link.
 int followLinks(std::string& path) {
@@ -109,7 +121,7 @@ std::optional<std::string> writeFileAtomically(const std::string& chosen,
     if (followLinks(path) != 0) return saveFailure(errno, false);
     std::string tempPath;
     const int fd = createTemporary(path, tempPath);
-    if (fd < 0) return saveFailure(errno, true);
+    if (fd < 0) return temporaryFailure(errno, path);
     // A replaced file keeps its permissions; a new one gets the usual ones (0666 less umask).
     struct stat old {};
     if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {

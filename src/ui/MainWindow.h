@@ -1,11 +1,14 @@
 #pragma once
 // The fixed main window: the menu bar built from the model, and the board view in the middle.
+// The window comes up with the menus' names only; their items and the window's icon follow once
+// the first frame is painted (completeMenus), as the first frame needs neither.
 #include <QMainWindow>
 #include <vector>
 
 #include "BoardView.h"
 
 class QAction;
+class QMenu;
 
 namespace tavorin {
 
@@ -15,7 +18,13 @@ public:
     MainWindow(const MainModel& model, BoardView::Sink sink);
 
     BoardView* view() const { return view_; }
-    QAction* action(MenuId id) const { return actions_[static_cast<size_t>(id)]; }
+    QAction* action(MenuId id) {
+        completeMenus();
+        return actions_[static_cast<size_t>(id)];
+    }
+    // Adds the menus' items, with their shortcuts, and the window's icon; once. A menu opened
+    // before then completes them first.
+    void completeMenus();
     // Brings the window up to date with the model: the board and the menu states.
     void sync();
     // Closing the window is an event like any other; the game decides.
@@ -25,11 +34,14 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void buildMenus(const BoardView::Sink& sink);
+    void buildMenuBar();
 
     const MainModel& model_;
+    BoardView::Sink sink_;
     BoardView* view_;
     std::vector<QAction*> actions_;
+    std::vector<QMenu*> menus_;  // by the model's index, for the items that have children
+    bool complete_ = false;
 };
 
 }  // namespace tavorin

@@ -48,8 +48,11 @@ bool QtPlatform::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::Paint && watched == window_->view()) {
         watched->removeEventFilter(this);
         trace("frame");
-        // The music starts with the window, and the mixer's libraries never hold it back.
+        // What the first frame did not need: the menus' items, then the music, which starts
+        // with the window; the mixer's libraries never hold it back.
         QTimer::singleShot(0, this, [this] {
+            window_->completeMenus();
+            trace("items");
             audio_.load();
             // Told on the mixer's thread, handled on this one.
             music_.audioOpened(audio_.onMusicEnd([this] {
@@ -72,6 +75,24 @@ void QtPlatform::deliver(const Event& e) {
     handle(e);
 }
 
+namespace {
+// The user's input by kind, for the trace; "" for what the game gives itself.
+const char* inputName(const Event& e) {
+    switch (e.kind) {
+        case Event::Click:
+            return "click";
+        case Event::DblClick:
+            return "dblclick";
+        case Event::KeyPress:
+            return "key";
+        case Event::Menu:
+            return "menu";
+        default:
+            return "";
+    }
+}
+}  // namespace
+
 void QtPlatform::handle(const Event& e) {
     const bool watchdog = e.kind == Event::Tick && e.timer == TimerId::Timer4;
     if (watchdog)
@@ -85,6 +106,9 @@ void QtPlatform::handle(const Event& e) {
         music_.changed();  // also what the handler did after a watchdog tick in its pause
     window_->sync();
     paceWatchdog();
+    // The game is done with the input, every pause it ran included: a script waits for this
+    // line rather than for a guessed time.
+    if (const std::string kind = inputName(e); !kind.empty()) trace("handled " + kind);
 }
 
 // The music has played to its end: the watchdog's tick now, rather than at the next tick of

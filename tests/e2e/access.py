@@ -60,6 +60,15 @@ def key(*names):
     subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
 
 
+def keys_handled():
+    """How many board keys the game has handled to their end (its trace, TAVORIN_TRACE)."""
+    try:
+        with open(os.environ["TAVORIN_TRACE"], encoding="utf-8", errors="replace") as f:
+            return sum(1 for line in f if line.endswith(" handled key\n"))
+    except OSError:
+        return 0
+
+
 def app():
     desktop = Atspi.get_desktop(0)
     for i in range(desktop.get_child_count()):
@@ -145,8 +154,11 @@ routes = [["Down", "End"], ["Down", "Home"], ["Up", "Home"] + ["Right"] * 4,
 moved = None
 for attempt in range(2):
     for route in routes:
+        before = keys_handled()
         key(*route, "Return")
-        time.sleep(0.3)
+        # The labels answer once the game has handled the last key, the move's travel included.
+        wait_for("the keys %s handled" % route, 30,
+                 lambda: keys_handled() >= before + len(route) + 1)
         def outcome():
             if label_text(label1).startswith(lead("youMoved")):
                 return label_text(label1)
@@ -157,7 +169,9 @@ for attempt in range(2):
         moved = None
     if moved:
         break
+    before = keys_handled()
     key("d", "Return")  # the other die
+    wait_for("the other die", 30, lambda: keys_handled() >= before + 2)
 if not moved:
     sys.exit("FAIL: no move could be played by keys")
 print("after the move reads:", moved)

@@ -3,6 +3,7 @@
 # opens and its roll runs; the save dialog refuses a folder that does not exist and stays; Save
 # As onto a symbolic link writes the file it names; a plain Save As holds the prepared position.
 source "$(dirname "$0")/lib.sh"
+export TAVORIN_TRACE=$WORK/trace
 
 # A mid-game position, and the same game with 16 COM checkers: COM could never move again.
 game=(mine=3:3,11:5,18:7 turnState=1 dice=3,4,0,0 movesLeft=2
@@ -17,10 +18,11 @@ save_title=$(text saveTitle)
 start_game
 dialog_open() { find_window "$1"; }
 dialog_closed() { ! find_window "$open_title"; }
+# The dialog is up and has the keyboard focus, so what is typed goes into its name field.
+dialog_ready() { find_window "$1" && has_focus "$FOUND"; }
 open_file() {
     key ctrl+o
-    wait_for 15 dialog_open "$open_title" || fail "the open dialog did not come up"
-    sleep 0.5
+    wait_for 15 dialog_ready "$open_title" || fail "the open dialog did not come up"
     xdotool type --delay 20 "$1"
     key Return
     wait_for 15 dialog_closed || fail "the open dialog stayed"
@@ -37,9 +39,15 @@ shot "$WORK/after.png"
 differs "$WORK/before.png" "$WORK/after.png" 0 0 991 696 && fail "a refused file changed the window"
 
 # Open is offered until a game is under way: it still is, and the prepared game loads.
+menus=$(handled menu)
 open_file "$prepared"
 click 900 600  # no window manager gives the focus back: a click on a bare spot does
-sleep 3  # the player's roll: six ticks of 300 ms
+# The player's roll: six ticks after the Open command has loaded the game.
+rolled() {
+    [ "$(awk -v n="$menus" '/ handled menu$/ { m++; next } m > n && / dice.wav$/ { d++ }
+        END { print d + 0 }' "$TAVORIN_TRACE")" -ge 6 ]
+}
+wait_for 30 rolled || fail "the loaded game's roll did not run: $(tail -n 5 "$TAVORIN_TRACE")"
 
 # Save As has no shortcut: the File menu opens on it, its first item not greyed.
 save_as() {
@@ -47,10 +55,9 @@ save_as() {
     key alt+f
     wait_for 10 menu_open || fail "the File menu did not open"
     key Return
-    wait_for 15 dialog_open "$save_title" || fail "the save dialog did not come up $1"
+    wait_for 15 dialog_ready "$save_title" || fail "the save dialog did not come up $1"
 }
 save_as
-sleep 0.5
 # A folder that does not exist: a message, and the dialog stays for another name.
 key ctrl+a
 xdotool type --delay 20 "$WORK/no-such-folder/game.kif"
@@ -78,7 +85,6 @@ head -n 24 "$prepared" | cmp - <(head -n 24 "$WORK/synced/real.kif") || fail "th
 ls -A "$WORK/games" "$WORK/synced" | grep -q tavorin && fail "a temporary was left"
 
 save_as again
-sleep 0.5
 saved="$WORK/saved.kif"
 key ctrl+a
 xdotool type --delay 20 "$saved"

@@ -68,9 +68,11 @@ pixel() {
 # Whether two screenshots differ inside a rectangle of the client area.
 differs() {
     local a=$1 b=$2 x=$3 y=$4 w=$5 h=$6
-    local geo="${w}x${h}+${x}+$((y + MENUBAR))"
-    [ "$(convert "$a" -crop "$geo" +repage -format '%#' info:)" != \
-      "$(convert "$b" -crop "$geo" +repage -format '%#' info:)" ]
+    local geo="${w}x${h}+${x}+$((y + MENUBAR))" sa sb
+    # A picture that cannot be read fails the script rather than counting as a change.
+    sa=$(convert "$a" -crop "$geo" +repage -format '%#' info:) || fail "cannot read $a"
+    sb=$(convert "$b" -crop "$geo" +repage -format '%#' info:) || fail "cannot read $b"
+    [ "$sa" != "$sb" ]
 }
 
 click() { xdotool mousemove --window "$WID" "$1" $(($2 + MENUBAR)) click 1; }
@@ -84,5 +86,23 @@ windows_named() { [ "$(xdotool search --onlyvisible --name "^$2\$" 2>/dev/null |
 newest_window() { FOUND=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -n 1); [ -n "$FOUND" ]; }
 # With E2E_SHOTS=folder, keeps a picture of a window there for a person to look at.
 keep_shot() { [ -z "${E2E_SHOTS:-}" ] || import -window "$1" "$E2E_SHOTS/$2"; }
+# With TAVORIN_TRACE set: how many inputs of a kind (click, dblclick, key, menu) the game has
+# handled to their end, every pause they ran included.
+handled() { grep -c " handled $1\$" "$TAVORIN_TRACE" 2>/dev/null || true; }
+# Whether the game has handled more than N inputs of a kind.
+handled_beyond() { [ "$(handled "$1")" -gt "$2" ]; }
+# Whether that window has the keyboard focus, so typed keys go to it.
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+# Takes shots of the game's window into a file until two in a row are alike: the window has
+# painted what the game last showed.
+steady_shot() {
+    local now next="${1%.png}.next.png"
+    shot "$next"
+    now=$(convert "$next" -format '%#' info:)
+    mv "$next" "$1"
+    [ "$now" = "${STEADY_LAST:-}" ] && return 0
+    STEADY_LAST=$now
+    return 1
+}
 # Whether a menu of the game is open: a window of the game's besides its main window.
 menu_open() { [ "$(xdotool search --onlyvisible --class tavorin 2>/dev/null | grep -vcx "$WID")" -gt 0 ]; }

@@ -17,22 +17,35 @@ is_green "$WORK/start.png" || fail "no light checker on point 1 at the start"
 # lands on a point COM holds is refused with mistake.wav: then a click on the dice offers the
 # other die, and when that is refused too, a double-click passes to the next roll.
 refused=0
+# Each click is awaited until the game has handled it, the checker's travel included; one made
+# during COM's turn is held and handled after it.
+click_handled() {
+    local clicks
+    clicks=$(handled click)
+    click "$@"
+    wait_for 60 handled_beyond click "$clicks" || fail "a click at $* was never handled"
+}
 moved() {
-    local before
+    local before dblclicks
     before=$(wc -l <"$TAVORIN_TRACE")
-    click 735 540
-    sleep 0.5
+    click_handled 735 540
     shot "$WORK/after.png"
     ! is_green "$WORK/after.png" && return 0
     tail -n +$((before + 1)) "$TAVORIN_TRACE" | grep -q ' mistake.wav$' || return 1
     refused=$((refused + 1))
-    if [ $((refused % 2)) -eq 1 ]; then click 910 90; else dclick 910 90; fi
+    if [ $((refused % 2)) -eq 1 ]; then
+        click_handled 910 90
+    else
+        dblclicks=$(handled dblclick)
+        dclick 910 90
+        wait_for 60 handled_beyond dblclick "$dblclicks" || fail "the double-click was never handled"
+    fi
     return 1
 }
 wait_for 120 moved || fail "clicking point 1 never moved a checker"
 
-sleep 3  # let the checker land
-shot "$WORK/before-pass.png"
+# The checker has landed; the window shows the end of the move.
+wait_for 10 steady_shot "$WORK/before-pass.png" || fail "the window never settled after the move"
 dclick 910 90
 label2_changed() { shot "$WORK/pass.png"; differs "$WORK/before-pass.png" "$WORK/pass.png" 16 648 734 39; }
 wait_for 10 label2_changed || fail "double-click on the dice did not pass the turn"
