@@ -16,7 +16,17 @@ enum class Key {
     Dice,      // jump to the dice; again, the other die
     Activate,  // a click on what the cursor is on
     Pass,      // the double-click on the dice: hands the turn over
+    // The review keys: they only tell, through the screen reader, and answer in every phase.
+    Repeat,     // the last message again
+    ComTurn,    // the whole of COM's last turn
+    DiceState,  // the dice, the moves left and the die the next move plays
+    Position,   // both sides' checkers, bars, trays and pip counts
+    Help,       // the board's keys
 };
+
+constexpr bool isReviewKey(int key) {
+    return key >= static_cast<int>(Key::Repeat) && key <= static_cast<int>(Key::Help);
+}
 
 // A part of the board the cursor can be on.
 struct Spot {

@@ -38,12 +38,13 @@ struct Event {
     bool operator==(const Event&) const = default;
 };
 
-// What the window answers at once, also while the game pauses: its menus, closing it, and the
-// music watchdog, so a track that ends in a pause starts again without a gap. Board input and
-// the turn timers wait for the pass after the pause.
+// What the window answers at once, also while the game pauses: its menus, closing it, the
+// music watchdog, so a track that ends in a pause starts again without a gap, and the review
+// keys, which only tell. Board input and the turn timers wait for the pass after the pause.
 inline bool answersInPause(const Event& e) {
     return e.kind == Event::Menu || e.kind == Event::Close ||
-           (e.kind == Event::Tick && e.timer == TimerId::Timer4);
+           (e.kind == Event::Tick && e.timer == TimerId::Timer4) ||
+           (e.kind == Event::KeyPress && isReviewKey(e.index));
 }
 
 }  // namespace tavorin

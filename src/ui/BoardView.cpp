@@ -47,6 +47,16 @@ std::optional<Key> boardKey(const QKeyEvent* e) {
             return Key::Activate;
         case Qt::Key_P:
             return Key::Pass;
+        case Qt::Key_R:
+            return Key::Repeat;
+        case Qt::Key_C:
+            return Key::ComTurn;
+        case Qt::Key_T:
+            return Key::DiceState;
+        case Qt::Key_S:
+            return Key::Position;
+        case Qt::Key_H:
+            return Key::Help;
         default:
             return {};
     }
