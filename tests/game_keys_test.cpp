@@ -265,6 +265,59 @@ TEST_F(KeysTest, PartsAreNamedByWhatTheyShow) {
     }
 }
 
+// The focused part says what Enter does there, and only where the window shows it: a landing
+// where a move can land, a blocked target as blocked, what a die does.
+TEST_F(KeysTest, FocusTellsWhatEnterDoes) {
+    const TextSetScope english(Language::English);
+    const std::vector<Key> point1{Key::Down, Key::End}, point2{Key::Down, Key::End, Key::Left},
+        bar{Key::Bar}, die{Key::Bar, Key::Dice};
+    struct Case {
+        Position at;
+        std::vector<Key> keys;
+        const char* hint;
+    };
+    const Case cases[] = {
+        {{.mine = "0:2", .coms = "20:1", .dice = {3, 5}},
+         point1,
+         "A move from here lands on point 4."},
+        {{.mine = "0:2", .coms = "20:2", .dice = {3, 5}},
+         point1,
+         "Point 4 is blocked: COM holds it."},
+        {{.mine = "0:2", .coms = "20:1", .dice = {3, 5}}, point2, ""},  // none of the player's
+        {{.mine = "20:2", .coms = "0:2", .dice = {5, 3}},
+         {Key::Up, Key::Home, Key::Right},
+         ""},  // point 14's move would leave the board: no landing
+        {{.mine = "0:2", .coms = "21:1", .myBar = 1, .dice = {3, 5}},
+         bar,
+         "A checker from the bar enters on point 3."},
+        {{.mine = "0:2", .coms = "21:2", .myBar = 1, .dice = {3, 5}},
+         bar,
+         "Entry on point 3 is blocked: COM holds it."},
+        {{.mine = "0:2", .coms = "21:2", .dice = {3, 5}}, bar, ""},  // nothing on the bar
+        {{.mine = "0:2", .coms = "0:2", .dice = {3, 5}}, die, "Enter exchanges the dice."},
+        {{.mine = "0:2", .coms = "0:2", .dice = {3, 5}, .moves = 1},
+         die,
+         "Enter does nothing here now."},
+        {{.mine = "0:2", .coms = "0:2", .dice = {3, 5}, .turn = ComTurn},
+         die,
+         "Enter does nothing here now."},
+        {{.mine = "0:2", .coms = "0:2", .dice = {3, 5}, .rolling = TimerId::Timer3},
+         die,
+         "Enter does nothing here now."},
+    };
+    for (const Case& c : cases) {
+        playerTurn(c.at);
+        for (Key k : c.keys)
+            pf.send(Event::key(k));
+        EXPECT_EQ(focusHint(f.model()), c.hint) << c.hint;
+    }
+    // In COM's turn the moves-left label is hidden, and so is its stale text from a reader.
+    playerTurn({.mine = "0:2", .coms = "0:2", .dice = {3, 5}, .turn = ComTurn});
+    ASSERT_FALSE(f.model().Label3.visible);
+    ASSERT_FALSE(f.model().Label3.text.empty());
+    EXPECT_EQ(partName(f.model(), {BoardPart::Label, 2}), "");
+}
+
 // The same input at the same times, once as the mouse gives it and once as keys: both games
 // end alike, through COM's turns, its pauses and the travelling checkers.
 TEST(KeysAndMouse, SameGameFromTheSameInput) {

@@ -116,7 +116,7 @@ TEST(AccessibleBoard, PartsAreNamedByWhatTheyHoldAndFollowTheGame) {
     EXPECT_TRUE(g.part(one)->state().focused);
     const int target = 1 + st.diceMoves[0];
     EXPECT_EQ(g.part(one)->text(QAccessible::Description),
-              "The outline marks point " + QString::number(target) + ".");
+              "A move from here lands on point " + QString::number(target) + ".");
 
     // Enter plays from point 1: the names and the message change, and are told.
     heard.clear();

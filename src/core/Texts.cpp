@@ -181,8 +181,6 @@ const TextEntry kTable[] = {
     {&Texts::a11yDie, T_("reader", "Die: %1")},
     {&Texts::a11yNoDie, T_("reader", "Die: none")},
     {&Texts::a11yEmpty, T_("reader", "empty")},
-    // TRANSLATORS: %1 the point's number.
-    {&Texts::a11yOutline, T_("reader", "The outline marks point %1.")},
     // TRANSLATORS: said of the focused point; %1 the point a move from it lands on.
     {&Texts::a11yLands, T_("reader", "A move from here lands on point %1.")},
     // TRANSLATORS: said of the focused point; %1 the point a move from it would land on.

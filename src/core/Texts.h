@@ -77,7 +77,6 @@ struct Texts {
     std::string_view a11yYourBar, a11yComBar, a11yYourTray, a11yComTray;  // what it holds
     std::string_view a11yDie, a11yNoDie;                                  // the pips
     std::string_view a11yEmpty;
-    std::string_view a11yOutline;  // the point the landing outline marks
     // What the focused part does: where a move from it lands, or that the landing is blocked.
     std::string_view a11yLands, a11yBlocked;            // the target point
     std::string_view a11yEntersOn, a11yEntryBlocked;    // the entry point

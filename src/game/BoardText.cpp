@@ -34,6 +34,13 @@ Rect around(const std::array<Image, N>& slots) {
     return {x0 - 3, y0 - 3, x1 - x0 + 6, y1 - y0 + 6};
 }
 
+// The pips a die shows, 0 for none.
+int pipsOf(const Image& die) {
+    return die.pic >= Pic::Die1 && die.pic <= Pic::Die6
+               ? static_cast<int>(die.pic) - static_cast<int>(Pic::Die1) + 1
+               : 0;
+}
+
 const Label& labelOf(const MainModel& m, int index) {
     return index == 0 ? m.Label1 : index == 1 ? m.Label2 : m.Label3;
 }
@@ -107,10 +114,7 @@ std::string partName(const MainModel& m, BoardPart p) {
         case BoardPart::ComTray:
             return side(t.a11yComTray, m.UPC, Pic::CheckerC);
         case BoardPart::Die: {
-            const int pips =
-                m.DICE[p.index].pic >= Pic::Die1 && m.DICE[p.index].pic <= Pic::Die6
-                    ? static_cast<int>(m.DICE[p.index].pic) - static_cast<int>(Pic::Die1) + 1
-                    : 0;
+            const int pips = pipsOf(m.DICE[p.index]);
             return pips ? fillText(t.a11yDie, {std::to_string(pips)}) : std::string(t.a11yNoDie);
         }
         case BoardPart::Label: {
@@ -125,9 +129,39 @@ std::string boardName(const MainModel& m) {
     return std::string(m.background == Pic::Title ? texts().a11yTitleHint : texts().a11yBoard);
 }
 
-std::string outlineText(const MainModel& m) {
-    for (int k = 0; k < kPoints; ++k)
-        if (m.Shape1[k].visible) return fillText(texts().a11yOutline, {std::to_string(k + 1)});
+namespace {
+
+// The landing the window outlines at the player's index k, said as open or blocked.
+std::string landing(const MainModel& m, int k, std::string_view open, std::string_view blocked) {
+    if (k < 0 || k >= kPoints || !m.Shape1[k].visible) return "";
+    const bool held = countOf(m.PLACE, kSlotsPerPoint * k, kSlotsPerPoint, Pic::CheckerC) >= 2;
+    return fillText(held ? blocked : open, {std::to_string(k + 1)});
+}
+
+// A click on a die exchanges the dice while the player's dice lie still, no checker travels
+// and no die of the turn is played yet: the moves-left label then reads the turn's 2.
+bool diceExchange(const MainModel& m) {
+    const bool travelling =
+        std::any_of(m.MM.begin(), m.MM.end(), [](const Image& i) { return i.visible; });
+    return m.background == Pic::Board && m.Label3.visible && !m.Timer1.enabled() &&
+           !m.Timer3.enabled() && !travelling &&
+           m.Label3.text == texts().count(texts().movesLeft, 2);
+}
+
+}  // namespace
+
+std::string focusHint(const MainModel& m) {
+    const Texts& t = texts();
+    const Spot at = m.cursor.at;
+    const int die = pipsOf(m.DICE[0]);  // the die the next move plays
+    switch (at.kind) {
+        case Spot::Point:
+            return die ? landing(m, at.index + die, t.a11yLands, t.a11yBlocked) : "";
+        case Spot::Bar:
+            return die ? landing(m, die - 1, t.a11yEntersOn, t.a11yEntryBlocked) : "";
+        case Spot::Die:
+            return std::string(diceExchange(m) ? t.a11yDieSwaps : t.a11yDieDoesNothing);
+    }
     return "";
 }
 

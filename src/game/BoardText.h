@@ -25,8 +25,10 @@ bool spotOf(BoardPart p, Spot& s);
 std::string partName(const MainModel& m, BoardPart p);
 // The board's own name: at the title, what to do next.
 std::string boardName(const MainModel& m);
-// Which point the landing outline marks now, as its description, or "".
-std::string outlineText(const MainModel& m);
+// What Enter does on the part the cursor is on, as its description: where a move from a point
+// lands or that the landing is blocked, where an entry from the bar lands or that it is
+// blocked, whether a die exchanges the dice. Quiet ("") where the window shows no landing.
+std::string focusHint(const MainModel& m);
 // Where it lies in the client area; for the cursor's parts, the place of the focus ring.
 Rect partRect(const MainModel& m, BoardPart p);
 Rect spotRect(const MainModel& m, Spot s);

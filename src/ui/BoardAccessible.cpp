@@ -154,9 +154,9 @@ const BoardView* PartInterface::view() const {
 
 QString PartInterface::text(QAccessible::Text t) const {
     if (t == QAccessible::Name) return qstr(partName(view()->model(), part()));
-    // The focused part tells where the landing outline is.
+    // The focused part tells what Enter does there.
     if (t == QAccessible::Description && focusedPart(view()) == n_)
-        return qstr(outlineText(view()->model()));
+        return qstr(focusHint(view()->model()));
     return {};
 }
 
