@@ -311,6 +311,12 @@ TEST_F(KeysTest, FocusTellsWhatEnterDoes) {
             pf.send(Event::key(k));
         EXPECT_EQ(focusHint(f.model()), c.hint) << c.hint;
     }
+    // While the player's checker travels, a click on a die does nothing.
+    playerTurn({.mine = "0:2", .coms = "0:2", .dice = {3, 5}});
+    for (Key k : die)
+        pf.send(Event::key(k));
+    FormProbe::window(f).MM[2].visible = true;
+    EXPECT_EQ(focusHint(f.model()), "Enter does nothing here now.");
     // In COM's turn the moves-left label is hidden, and so is its stale text from a reader.
     playerTurn({.mine = "0:2", .coms = "0:2", .dice = {3, 5}, .turn = ComTurn});
     ASSERT_FALSE(f.model().Label3.visible);

@@ -128,6 +128,10 @@ TEST_F(EnglishVoiceTest, RefusalsTellTheirReason) {
          {.mine = "0:2", .coms = "20:2", .dice = {3, 5}},
          Event::click(Control::PLACE, 0),
          {"You cannot move that checker! Point 4 is held by COM."}},
+        {"the target the last point",
+         {.mine = "20:2", .coms = "0:2", .dice = {3, 5}},
+         Event::click(Control::PLACE, 20 * 20),
+         {"You cannot move that checker! Point 24 is held by COM."}},
         {"a bear-off before all are home",
          {.mine = "0:1 20:14", .coms = "0:2", .dice = {5, 3}},
          Event::click(Control::PLACE, 20 * 20),
@@ -178,6 +182,13 @@ TEST_F(EnglishVoiceTest, ComsTurnMoveByMove) {
          {"Rolling the dice. COM's turn.", "COM rolled 6 and 5.",
           "COM cannot enter on point 19: you hold it.", "Rolling the dice."},
          "COM rolled 6 and 5: blocked on 19."},
+        {"the second entry blocked",
+         {.mine = "19:2 20:13", .coms = "0:13", .comBar = 2},
+         6,
+         5,
+         {"Rolling the dice. COM's turn.", "COM rolled 6 and 5.", "COM entered on point 19.",
+          "COM cannot enter on point 20: you hold it.", "Rolling the dice."},
+         "COM rolled 6 and 5: bar to 19, blocked on 20."},
         {"no move at all",
          {.mine = "17:2 18:2 20:11", .coms = "0:15"},
          6,
@@ -185,6 +196,13 @@ TEST_F(EnglishVoiceTest, ComsTurnMoveByMove) {
          {"Rolling the dice. COM's turn.", "COM rolled 6 and 5.", "COM has no move with 6.",
           "COM has no move with 5.", "Rolling the dice."},
          "COM rolled 6 and 5: no move with 6, no move with 5."},
+        {"all home, nothing to bear off or move",
+         {.mine = "0:11 2:2 3:2", .coms = "18:2"},
+         3,
+         2,
+         {"Rolling the dice. COM's turn.", "COM rolled 3 and 2.", "COM has no move with 3.",
+          "COM has no move with 2.", "Rolling the dice."},
+         "COM rolled 3 and 2: no move with 3, no move with 2."},
     };
     for (const Case& c : cases) {
         playerTurn(c.at);
@@ -201,8 +219,10 @@ TEST_F(EnglishVoiceTest, ComsTurnMoveByMove) {
 TEST_F(EnglishVoiceTest, TheEndOfEitherSide) {
     playerTurn({.mine = "23:1", .coms = "0:2", .dice = {1, 4}});
     forget();
+    pf.at(pf.now + 1000, Event::key(Key::Repeat));  // in the pause before the next game
     pf.send(Event::click(Control::PLACE, 20 * 23));
     EXPECT_EQ(heard(), (Sentences{"One of yours is borne off! It left point 24.",
+                                  "Congratulations! You win! The next game starts in 5 seconds.",
                                   "Congratulations! You win! The next game starts in 5 seconds."}));
 }
 
@@ -234,11 +254,11 @@ TEST_F(EnglishVoiceTest, ReviewKeys) {
                          "position and the pip counts, H these keys."}));
     // The repeat gives the last message of the game, not a review key's answer.
     pf.send(Event::click(Control::PLACE, 0));
+    for (Key k : {Key::ComTurn, Key::DiceState, Key::Position, Key::Help})
+        press(k);
     forget();
-    press(Key::Help);
     press(Key::Repeat);
-    const Sentences s = heard();
-    EXPECT_EQ(s.back(), "A checker is on your bar: enter it first.");
+    EXPECT_EQ(heard(), Sentences{"A checker is on your bar: enter it first."});
 }
 
 // A review key in one of COM's pauses answers at once, between COM's moves.

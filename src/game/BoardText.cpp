@@ -143,8 +143,7 @@ std::string landing(const MainModel& m, int k, std::string_view open, std::strin
 bool diceExchange(const MainModel& m) {
     const bool travelling =
         std::any_of(m.MM.begin(), m.MM.end(), [](const Image& i) { return i.visible; });
-    return m.background == Pic::Board && m.Label3.visible && !m.Timer1.enabled() &&
-           !m.Timer3.enabled() && !travelling &&
+    return m.Label3.visible && !m.Timer1.enabled() && !m.Timer3.enabled() && !travelling &&
            m.Label3.text == texts().count(texts().movesLeft, 2);
 }
 

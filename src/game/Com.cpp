@@ -160,7 +160,8 @@ void MainForm::comBearOff(int d) {
             fillText(texts().comBoreOff, {texts().number(shownFromCom(*i))});
         comTurn_.boreOff(shownFromCom(*i));
         if (st.comOff + 1 > 14) {
-            say({boreOff});        // the label goes straight to the end; a listener hears the move
+            // The label goes straight to the end; a listener hears the move.
+            say({boreOff});
             st.comBoard[*i] -= 1;  // the 15th checker leaves its point before the end is shown
             st.comOff += 1;
             comWins();
