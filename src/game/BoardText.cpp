@@ -47,57 +47,34 @@ const Label& labelOf(const MainModel& m, int index) {
 
 }  // namespace
 
-const std::vector<BoardPart>& boardParts() {
-    static const std::vector<BoardPart> parts = [] {
-        std::vector<BoardPart> v;
+const std::vector<Part>& boardParts() {
+    static const std::vector<Part> parts = [] {
+        std::vector<Part> v;
         for (int j = 12; j < 24; ++j)
-            v.push_back({BoardPart::Point, j});
+            v.push_back({Part::Point, j});
         for (int j = 11; j >= 0; --j)
-            v.push_back({BoardPart::Point, j});
-        for (auto k :
-             {BoardPart::YourBar, BoardPart::ComBar, BoardPart::YourTray, BoardPart::ComTray})
+            v.push_back({Part::Point, j});
+        for (auto k : {Part::Bar, Part::ComBar, Part::YourTray, Part::ComTray})
             v.push_back({k, 0});
-        v.push_back({BoardPart::Die, 0});
-        v.push_back({BoardPart::Die, 1});
+        v.push_back({Part::Die, 0});
+        v.push_back({Part::Die, 1});
         for (int l = 0; l < 3; ++l)
-            v.push_back({BoardPart::Label, l});
+            v.push_back({Part::Label, l});
         return v;
     }();
     return parts;
 }
 
-int partOf(Spot s) {
-    switch (s.kind) {
-        case Spot::Point:
-            return s.index >= 12 ? s.index - 12 : 12 + 11 - s.index;
-        case Spot::Bar:
-            return 24;
-        case Spot::Die:
-            return 28 + s.index;
-    }
-    return 0;
+int partIndex(Part p) {
+    const std::vector<Part>& parts = boardParts();
+    const auto it = std::find(parts.begin(), parts.end(), p);
+    return it == parts.end() ? -1 : static_cast<int>(it - parts.begin());
 }
 
-bool spotOf(BoardPart p, Spot& s) {
-    switch (p.kind) {
-        case BoardPart::Point:
-            s = {Spot::Point, p.index};
-            return true;
-        case BoardPart::YourBar:
-            s = {Spot::Bar, 0};
-            return true;
-        case BoardPart::Die:
-            s = {Spot::Die, p.index};
-            return true;
-        default:
-            return false;
-    }
-}
-
-std::string partName(const MainModel& m, BoardPart p) {
+std::string partName(const MainModel& m, Part p) {
     const Texts& t = texts();
     switch (p.kind) {
-        case BoardPart::Point: {
+        case Part::Point: {
             const int from = kSlotsPerPoint * p.index;
             const int mine = countOf(m.PLACE, from, kSlotsPerPoint, Pic::CheckerM);
             const int coms = countOf(m.PLACE, from, kSlotsPerPoint, Pic::CheckerC);
@@ -105,19 +82,19 @@ std::string partName(const MainModel& m, BoardPart p) {
                 coms > 0 ? counted(coms, t.a11yComs) : counted(mine, t.a11yYours);
             return fillText(t.a11yPoint, {std::to_string(p.index + 1), holds});
         }
-        case BoardPart::YourBar:
+        case Part::Bar:
             return side(t.a11yYourBar, m.MED, Pic::CheckerM);
-        case BoardPart::ComBar:
+        case Part::ComBar:
             return side(t.a11yComBar, m.CPUD, Pic::CheckerC);
-        case BoardPart::YourTray:
+        case Part::YourTray:
             return side(t.a11yYourTray, m.UPM, Pic::CheckerM);
-        case BoardPart::ComTray:
+        case Part::ComTray:
             return side(t.a11yComTray, m.UPC, Pic::CheckerC);
-        case BoardPart::Die: {
+        case Part::Die: {
             const int pips = pipsOf(m.DICE[p.index]);
             return pips ? fillText(t.a11yDie, {std::to_string(pips)}) : std::string(t.a11yNoDie);
         }
-        case BoardPart::Label: {
+        case Part::Label: {
             const Label& l = labelOf(m, p.index);
             return l.visible ? l.text : "";
         }
@@ -151,56 +128,49 @@ bool diceExchange(const MainModel& m) {
 
 std::string focusHint(const MainModel& m) {
     const Texts& t = texts();
-    const Spot at = m.cursor.at;
+    const Part at = m.cursor.at;
     const int die = pipsOf(m.DICE[0]);  // the die the next move plays
     switch (at.kind) {
-        case Spot::Point:
+        case Part::Point:
             return die ? landing(m, at.index + die, t.a11yLands, t.a11yBlocked) : "";
-        case Spot::Bar:
+        case Part::Bar:
             return die ? landing(m, die - 1, t.a11yEntersOn, t.a11yEntryBlocked) : "";
-        case Spot::Die:
+        case Part::Die:
             return std::string(diceExchange(m) ? t.a11yDieSwaps : t.a11yDieDoesNothing);
+        default:
+            break;  // the cursor stands only on parts a click reaches
     }
     return "";
 }
 
-Rect spotRect(const MainModel& m, Spot s) {
-    switch (s.kind) {
-        case Spot::Point: {
+Rect partRect(const MainModel& m, Part p) {
+    switch (p.kind) {
+        case Part::Point: {
             // The whole triangle, a little wider than the landing outline inside it.
-            const XRange x = triangleX(s.index);
-            const Rect outline = m.Shape1[s.index].rect;
+            const XRange x = triangleX(p.index);
+            const Rect outline = m.Shape1[p.index].rect;
             return {x.x0 - 4, outline.y - 4, x.x1 - x.x0 + 9, outline.h + 8};
         }
-        case Spot::Bar:
+        case Part::Bar:
             return around(m.MED);
-        case Spot::Die: {
+        case Part::Die: {
             // The dice overlap; each ring keeps to its own die's visible part.
             const Rect upper = m.DICE[0].rect, lower = m.DICE[1].rect;
             const int left = std::min(upper.x, lower.x) - 4;
             const int width = std::max(upper.w, lower.w) + 8;
-            if (s.index == 0) return {left, upper.y - 4, width, lower.y - upper.y + 2};
+            if (p.index == 0) return {left, upper.y - 4, width, lower.y - upper.y + 2};
             return {left, lower.y - 2, width, std::max(lower.h, 65) + 6};
         }
+        case Part::ComBar:
+            return around(m.CPUD);
+        case Part::YourTray:
+            return around(m.UPM);
+        case Part::ComTray:
+            return around(m.UPC);
+        case Part::Label:
+            return labelOf(m, p.index).rect;
     }
     return {};
-}
-
-Rect partRect(const MainModel& m, BoardPart p) {
-    Spot s;
-    if (spotOf(p, s)) return spotRect(m, s);
-    switch (p.kind) {
-        case BoardPart::ComBar:
-            return around(m.CPUD);
-        case BoardPart::YourTray:
-            return around(m.UPM);
-        case BoardPart::ComTray:
-            return around(m.UPC);
-        case BoardPart::Label:
-            return labelOf(m, p.index).rect;
-        default:
-            return {};
-    }
 }
 
 }  // namespace tavorin

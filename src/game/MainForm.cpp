@@ -120,10 +120,7 @@ void MainForm::deliver(const Event& e) {
         default:
             break;
     }
-    const bool inRange = e.index >= 0 && ((e.control == Control::PLACE && e.index < kPlaceSlots) ||
-                                          (e.control == Control::MED && e.index < kSideSlots) ||
-                                          (e.control == Control::DICE && e.index < kDiceSlots));
-    if (!inRange) return;
+    if (!partAt({e.control, e.index})) return;  // a slot outside its array
     switch (e.control) {
         case Control::PLACE:
             if (e.kind == Event::MouseMove)
