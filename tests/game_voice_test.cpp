@@ -1,6 +1,13 @@
 // What the screen reader is given as a game goes on: every message in order, none lost when COM
 // moves fast, hits on both sides, COM's blocked entries and dice it cannot play, refusals with
 // their reasons, and the review keys' answers, in the three sets of texts.
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "io/SavedGame.h"
 #include "support/Fixture.h"
 #include "support/TextSet.h"
 
@@ -66,6 +73,25 @@ TEST_F(EnglishVoiceTest, ThePlayerBeginning) {
     const Sentences s = heard();
     ASSERT_EQ(s.size(), 2u);
     EXPECT_EQ(s[1], "Opening roll: you 6, COM 1. You play first. You can move 6 steps.");
+}
+
+// A game opened from a file starts like a new one: the keys once, then the player's roll.
+TEST_F(EnglishVoiceTest, AnOpenedGameSaysTheKeysThenTheRoll) {
+    GameState saved = position(kStartingBoard, kStartingBoard);
+    saved.diceMoves = {3, 4, 0, 0};
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("tavorin-voice-" + std::to_string(::getpid()) + ".kif"))
+                                 .string();
+    std::ofstream(path, std::ios::binary) << formatSavedGame(saved);
+    pf.dialogAnswers = {path};
+    forget();
+    command(MenuId::mnuOpen);
+    std::remove(path.c_str());
+    playerRollsOn(2, 1);
+    const Sentences s = heard();
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_EQ(s[0].rfind("Arrow keys,", 0), 0u) << s[0];
+    EXPECT_EQ(s[1], "Your turn. You rolled 2 and 1. You have 2 moves. You can move 2 steps.");
 }
 
 // The player's moves, each told before its checker travels, then what comes next.
