@@ -320,22 +320,33 @@ TEST_F(VoiceTest, EachSetInItsOwnWords) {
         Sentences{"新規ゲーム (Ctrl+N) で始めるか、開く (Ctrl+O) で保存したゲームを続けます。"});
     const Case cases[] = {
         {Language::Japanese,
-         {"You moved  1 to  4 COM の駒を打ちました: COM のバーにあります。",
+         {"YOUR TURN. あなたの目は 3 と 5 です。 移動は 2 回です。 You can move 3 steps.",
+          "サイコロ: 3 と 5。 残り 2 回。 次の移動は 3 の目です。",
+          "You moved  1 to  4 COM の駒を打ちました: COM のバーにあります。",
           "You can move 5 steps.", "You can not move it !! ポイント 2 にあなたの駒はありません。"}},
         {Language::English,
-         {"You moved from point 1 to 4. It hit COM's checker: it is on COM's bar.",
+         {"Your turn. You rolled 3 and 5. You have 2 moves. You can move 3 steps.",
+          "Dice: 3 and 5. 2 moves left. The next move plays the 3.",
+          "You moved from point 1 to 4. It hit COM's checker: it is on COM's bar.",
           "You can move 5 steps.",
           "You cannot move that checker! Point 2 holds none of your checkers."}},
         {Language::German,
-         {"Du ziehst von Feld 1 nach 4. Das schlägt einen Stein von COM: er steht auf der Bar von "
+         {"Du bist am Zug. Du hast 3 und 5 gewürfelt. Du hast 2 Züge. Du kannst 3 Felder ziehen.",
+          "Würfel: 3 und 5. Noch 2 Züge. Der nächste Zug spielt die 3.",
+          "Du ziehst von Feld 1 nach 4. Das schlägt einen Stein von COM: er steht auf der Bar von "
           "COM.",
           "Du kannst 5 Felder ziehen.",
           "Diesen Stein kannst du nicht ziehen! Auf Feld 2 steht kein Stein von dir."}},
     };
     for (const Case& c : cases) {
         const TextSetScope set(c.set);
-        playerTurn({.mine = "0:2 11:5", .coms = "20:1", .dice = {3, 5}});
+        // COM cannot move; then the player's roll.
+        playerTurn({.mine = "17:2 18:2 20:11", .coms = "0:15"});
+        comRollsOn(6, 5);
         forget();
+        playerRollsOn(3, 5);
+        playerTurn({.mine = "0:2 11:5", .coms = "20:1", .dice = {3, 5}});
+        press(Key::DiceState);
         pf.send(Event::click(Control::PLACE, 0));
         pf.send(Event::click(Control::PLACE, 20 * 1));
         EXPECT_EQ(heard(), c.said);
