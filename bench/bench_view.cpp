@@ -15,8 +15,9 @@
 namespace tavorin {
 namespace {
 
-// The sound and the pacing, doing nothing: start-up, the redraw and painting use no other role.
-class Quiet : public AudioOut, public Pacing {
+// The sound, the pacing and the voice, doing nothing: start-up, the redraw and painting use no
+// other role.
+class Quiet : public AudioOut, public Pacing, public Voice {
 public:
     void playSound(const std::string&) override {}
     void musicPlay(const std::string&) override {}
@@ -25,6 +26,7 @@ public:
     void doEvents() override {}
     void sleepMs(int) override {}
     void timerChanged(TimerId, bool, int) override {}
+    void say(const std::string&) override {}
 };
 
 // A game under way: both sides off their starting points, a checker on each bar, dice shown,
@@ -32,7 +34,7 @@ public:
 struct BoardUnderWay {
     Quiet quiet;
     test::UnusedRoles unused;
-    MainForm form{Platform{quiet, quiet, unused, unused, unused}};
+    MainForm form{Platform{quiet, quiet, unused, unused, unused, quiet}};
 
     BoardUnderWay() {
         form.Form_Load();

@@ -55,8 +55,8 @@ struct WindowedGame {
         board = QAccessible::queryAccessibleInterface(w.view());
         heard.clear();
     }
-    QAccessibleInterface* part(Spot s) const { return board->child(partOf(s)); }
-    QString name(Spot s) const { return part(s)->text(QAccessible::Name); }
+    QAccessibleInterface* part(Part s) const { return board->child(partIndex(s)); }
+    QString name(Part s) const { return part(s)->text(QAccessible::Name); }
     void key(Qt::Key k) { QTest::keyClick(w.view(), k); }
 };
 
@@ -104,19 +104,19 @@ TEST(AccessibleBoard, PartsAreNamedByWhatTheyHoldAndFollowTheGame) {
     }
     EXPECT_EQ(g.board->child(31)->textInterface()->text(0, 3), "You");
     // Each point answers where it lies on the screen.
-    const QRect p6 = g.part({Spot::Point, 5})->rect();
-    EXPECT_EQ(g.board->childAt(p6.center().x(), p6.center().y()), g.part({Spot::Point, 5}));
+    const QRect p6 = g.part({Part::Point, 5})->rect();
+    EXPECT_EQ(g.board->childAt(p6.center().x(), p6.center().y()), g.part({Part::Point, 5}));
 
     // The cursor is the accessible focus: a key moves it and the reader hears the point.
     g.key(Qt::Key_Down);
     g.key(Qt::Key_End);
-    const Spot one{Spot::Point, 0};
+    const Part one{Part::Point, 0};
     EXPECT_TRUE(heardEvent(QAccessible::Focus, "Point 1: 2 of your checkers"));
     EXPECT_EQ(g.board->focusChild(), g.part(one));
     EXPECT_TRUE(g.part(one)->state().focused);
     const int target = 1 + st.diceMoves[0];
     EXPECT_EQ(g.part(one)->text(QAccessible::Description),
-              "The outline marks point " + QString::number(target) + ".");
+              "A move from here lands on point " + QString::number(target) + ".");
 
     // Enter plays from point 1: the names and the message change, and are told.
     heard.clear();
@@ -133,9 +133,9 @@ TEST(AccessibleBoard, PartsAreNamedByWhatTheyHoldAndFollowTheGame) {
     // Tab walks on in reading order; the focus follows onto the dice.
     heard.clear();
     g.key(Qt::Key_Tab);
-    EXPECT_TRUE(heardEvent(QAccessible::Focus, g.name({Spot::Bar, 0})));
+    EXPECT_TRUE(heardEvent(QAccessible::Focus, g.name({Part::Bar, 0})));
     g.key(Qt::Key_D);
-    EXPECT_EQ(g.board->focusChild(), g.part({Spot::Die, 0}));
+    EXPECT_EQ(g.board->focusChild(), g.part({Part::Die, 0}));
 }
 
 }  // namespace

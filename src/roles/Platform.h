@@ -1,7 +1,7 @@
 #pragma once
-// What the game's handlers need from outside, in five roles: sound, pacing and timers, dice,
-// dialogs and the process. The real window and the virtual-clock test platform fill all five;
-// a benchmark or a test fills only the roles it uses.
+// What the game's handlers need from outside, in six roles: sound, pacing and timers, dice,
+// dialogs, the process and the screen reader's voice. The real window and the virtual-clock test
+// platform fill all six; a benchmark or a test fills only the roles it uses.
 #include <string>
 #include <vector>
 
@@ -59,6 +59,14 @@ public:
     [[noreturn]] virtual void endProgram() = 0;
 };
 
+// What a screen reader says: the game's sentences, in the order they happen. Spoken only,
+// never painted.
+class Voice {
+public:
+    virtual ~Voice() = default;
+    virtual void say(const std::string& sentence) = 0;
+};
+
 // The roles a form is made with; each must outlive it.
 struct Platform {
     AudioOut& sound;
@@ -66,6 +74,7 @@ struct Platform {
     Dice& dice;
     Dialogs& dialogs;
     Process& process;
+    Voice& voice;
 };
 
 }  // namespace tavorin

@@ -31,7 +31,7 @@ public:
 private:
     std::vector<QString> names_;
     QString board_;
-    Spot cursor_;
+    Part cursor_;
     bool focused_ = false;
 };
 

@@ -18,7 +18,7 @@ namespace tavorin {
 QtPlatform::QtPlatform(const std::string& dataDir, std::vector<std::string> audioModules)
     : audio_(std::move(audioModules), dataDir) {
     seedFromClock();
-    form_ = std::make_unique<MainForm>(Platform{sound_, *this, *this, *this, *this});
+    form_ = std::make_unique<MainForm>(Platform{sound_, *this, *this, *this, *this, *this});
     for (int t = 0; t < 4; ++t) {
         timers_[t].setTimerType(Qt::PreciseTimer);
         connect(&timers_[t], &QTimer::timeout, this,
@@ -236,6 +236,11 @@ void QtPlatform::timerChanged(TimerId id, bool enabled, int intervalMs) {
     else
         t.stop();
     pending_.timerChanged(id);
+}
+
+// The sentence, for the screen reader; the trace's "say" lines are what it was given.
+void QtPlatform::say(const std::string& sentence) {
+    trace("say " + sentence);
 }
 
 }  // namespace tavorin

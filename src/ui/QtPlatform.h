@@ -16,8 +16,13 @@
 
 namespace tavorin {
 
-// The window's pacing, dice, dialogs and process; its sound is the audio module, traced.
-class QtPlatform : public QObject, public Pacing, public Dice, public Dialogs, public Process {
+// The window's pacing, dice, dialogs, process and voice; its sound is the audio module, traced.
+class QtPlatform : public QObject,
+                   public Pacing,
+                   public Dice,
+                   public Dialogs,
+                   public Process,
+                   public Voice {
     Q_OBJECT
 public:
     // dataDir: the sounds and the music; audioModules: where the audio module may lie. The
@@ -48,6 +53,7 @@ public:
     [[noreturn]] void endProgram() override;
     void showError(const std::string& message) override;
     void timerChanged(TimerId id, bool enabled, int intervalMs) override;
+    void say(const std::string& sentence) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

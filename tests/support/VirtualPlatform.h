@@ -24,7 +24,8 @@ class VirtualPlatform : public AudioOut,
                         public Pacing,
                         public Dice,
                         public Dialogs,
-                        public Process {
+                        public Process,
+                        public Voice {
 public:
     VirtualPlatform();
 
@@ -73,12 +74,17 @@ public:
     std::vector<Call> calls;  // "sound dice.wav", "play bgm1.mp3", "sleep 350", "events", ...
     std::vector<std::string> errors;
     std::vector<std::string> dialogs;  // title, filters, folder and proposed name of each dialog
+    struct Said {
+        int64_t at;
+        std::string sentence;
+    };
+    std::vector<Said> said;  // every sentence given to the screen reader, in order
     int count(const std::string& what) const;
     void clearCalls() { calls.clear(); }
     // Called after every handler the platform delivers (for invariant checks in soak runs).
     std::function<void()> afterEvent;
 
-    // The five roles
+    // The six roles
     void playSound(const std::string& name) override;
     void musicPlay(const std::string& file) override;
     void musicClose(const std::string& file) override;
@@ -96,6 +102,7 @@ public:
     [[noreturn]] void endProgram() override;
     void showError(const std::string& message) override;
     void timerChanged(TimerId id, bool enabled, int intervalMs) override;
+    void say(const std::string& sentence) override { said.push_back({now, sentence}); }
 
 private:
     struct Pending {
