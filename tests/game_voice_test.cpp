@@ -65,6 +65,8 @@ TEST_F(EnglishVoiceTest, TheOpeningRollTellsBothDiceAndWhoBegins) {
                    "Opening roll: you 2, COM 5. COM begins.", "COM moved from point 8 to 6.",
                    "COM moved from point 13 to 8.", "Rolling the dice.",
                    "Your turn. You rolled 4 and 4. You have 4 moves. You can move 4 steps."}));
+    press(Key::ComTurn);  // COM's opening is its last turn
+    EXPECT_EQ(heard(), Sentences{"COM rolled 2 and 5: 8 to 6, 13 to 8."});
 }
 
 TEST_F(EnglishVoiceTest, ThePlayerBeginning) {
@@ -208,6 +210,14 @@ TEST_F(EnglishVoiceTest, ComsTurnMoveByMove) {
          {"Rolling the dice. COM's turn.", "COM rolled 6 and 5.",
           "COM cannot enter on point 19: you hold it.", "Rolling the dice."},
          "COM rolled 6 and 5: blocked on 19."},
+        {"an entry that hits",
+         {.mine = "18:1 20:14", .coms = "0:14", .comBar = 1},
+         6,
+         5,
+         {"Rolling the dice. COM's turn.", "COM rolled 6 and 5.",
+          "COM entered on point 19. It hit your checker: it is on your bar.",
+          "COM moved from point 24 to 19.", "Rolling the dice."},
+         "COM rolled 6 and 5: bar to 19, hitting your checker, 24 to 19."},
         {"the second entry blocked",
          {.mine = "19:2 20:13", .coms = "0:13", .comBar = 2},
          6,
@@ -263,7 +273,8 @@ TEST_F(EnglishVoiceTest, ComsLastBearOffThenItsWin) {
 }
 
 TEST_F(EnglishVoiceTest, ReviewKeys) {
-    playerTurn({.mine = "0:2 5:3", .coms = "0:1", .myBar = 1, .comOff = 14, .dice = {3, 5}});
+    playerTurn(
+        {.mine = "0:2 5:3", .coms = "0:1", .myBar = 1, .comBar = 1, .comOff = 13, .dice = {3, 5}});
     forget();
     press(Key::ComTurn);
     press(Key::DiceState);
@@ -273,7 +284,7 @@ TEST_F(EnglishVoiceTest, ReviewKeys) {
               (Sentences{"COM has not played yet.",
                          "Dice: 3 and 5. 2 moves left. The next move plays the 3.",
                          "Your checkers: 2 on 1, 3 on 6. COM's checkers: 1 on 24. On the bar: you "
-                         "1, COM 0. Borne off: you 9, COM 14. Pip count: you 130, COM 24.",
+                         "1, COM 1. Borne off: you 9, COM 13. Pip count: you 130, COM 49.",
                          "Arrow keys, Home, End and Tab move over the board, B goes to the bar and "
                          "D to the dice; Enter or Space plays there, P passes. R repeats the last "
                          "message, C tells COM's last turn, T the dice and the moves left, S the "
