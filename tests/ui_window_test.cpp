@@ -6,12 +6,14 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFontDatabase>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <vector>
 
 #include "core/Texts.h"
@@ -76,6 +78,27 @@ TEST(Window, JapaneseCaptionsHaveAFont) {
     QFont gothic;
     gothic.setFamilies({"ＭＳ Ｐゴシック", "IPAPGothic"});
     EXPECT_TRUE(QFontMetrics(gothic).inFont(QChar(0x56DE)));  // 回
+}
+
+// A right-to-left set, known from the toolkit's catalog, turns the menu bar around (the first
+// menu at the right), never the board.
+TEST(Window, RightToLeftTurnsTheMenusNotTheBoard) {
+    QTranslator arabic;
+    ASSERT_TRUE(arabic.load("qtbase_ar", QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    QApplication::installTranslator(&arabic);
+    {
+        ASSERT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+        const MainModel model;
+        Recorder rec;
+        MainWindow w(model, rec.sink());
+        w.show();
+        const QList<QAction*> top = w.menuBar()->actions();
+        EXPECT_GT(w.menuBar()->actionGeometry(top[0]).x(), w.menuBar()->actionGeometry(top[1]).x());
+        EXPECT_EQ(w.view()->layoutDirection(), Qt::LeftToRight);
+        EXPECT_EQ(w.view()->geometry().topLeft(), QPoint(0, w.menuBar()->height()));
+    }
+    QApplication::removeTranslator(&arabic);
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
 }
 
 TEST(Window, ClicksReachTheControlUnderThePointer) {

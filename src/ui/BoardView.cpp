@@ -1,5 +1,6 @@
 #include "BoardView.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -98,6 +99,9 @@ BoardView::BoardView(const MainModel& model, Sink sink, QWidget* parent)
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    // The board is a picture of the game, the same in every language: a right-to-left set
+    // turns the menus and dialogs around, never the points and their numbers.
+    setLayoutDirection(Qt::LeftToRight);
     installBoardAccessibility();
 }
 
@@ -119,9 +123,13 @@ void BoardView::paintImage(QPainter& painter, const Image& img) {
 
 void BoardView::paintLabel(QPainter& painter, const Label& label) {
     if (!label.visible || label.text.empty()) return;
+    painter.save();
     painter.setFont(labelFont(label.font));
     painter.setPen(QColor(255, 255, 0));
+    // A message runs in the set's direction (right to left in Arabic) within its place.
+    painter.setLayoutDirection(QGuiApplication::layoutDirection());
     painter.drawText(qrect(label.rect), kLabelTextFlags, QString::fromStdString(label.text));
+    painter.restore();
 }
 
 void BoardView::paintEvent(QPaintEvent*) {
