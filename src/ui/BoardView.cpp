@@ -1,6 +1,5 @@
 #include "BoardView.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -123,13 +122,11 @@ void BoardView::paintImage(QPainter& painter, const Image& img) {
 
 void BoardView::paintLabel(QPainter& painter, const Label& label) {
     if (!label.visible || label.text.empty()) return;
-    painter.save();
     painter.setFont(labelFont(label.font));
     painter.setPen(QColor(255, 255, 0));
-    // A message runs in the set's direction (right to left in Arabic) within its place.
-    painter.setLayoutDirection(QGuiApplication::layoutDirection());
+    // The painter runs text in the application's direction, not the board's: a message of a
+    // right-to-left set runs right to left within its place.
     painter.drawText(qrect(label.rect), kLabelTextFlags, QString::fromStdString(label.text));
-    painter.restore();
 }
 
 void BoardView::paintEvent(QPaintEvent*) {
