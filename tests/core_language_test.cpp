@@ -162,6 +162,13 @@ TEST(Language, NumbersTakeTheBlankOnlyInTheOriginalSet) {
     const Texts& t = texts();
     EXPECT_EQ(fillText(t.comMoved, {t.number(19), t.number(16)}), "COM moved from point 19 to 16.");
     EXPECT_EQ(t.number(-3), "-3");
+    // Every other set writes a number plainly, in the digits 0-9 the board's points carry.
+    for (const Language language : kLanguages) {
+        const TextSetScope set(language);
+        const bool original = language == Language::Japanese;
+        EXPECT_EQ(texts().number(19), original ? " 19" : "19") << languageCode(language);
+        EXPECT_EQ(texts().number(-3), "-3") << languageCode(language);
+    }
 }
 
 // A folder of catalogs made by the test, removed afterwards.
