@@ -2,7 +2,7 @@
 # the build) into <build>/locale/<lang>/LC_MESSAGES/tavorin.mo, where the game started from its
 # build folder finds it, and installed to <datadir>/locale.
 find_program(MSGFMT_EXECUTABLE msgfmt REQUIRED)
-set(TAVORIN_LANGUAGES ja en de)
+set(TAVORIN_LANGUAGES ja en de fr es it pt_BR nl pl ru tr zh_CN ko ar)
 set(TAVORIN_BUILD_LOCALEDIR ${CMAKE_BINARY_DIR}/locale)
 set(TAVORIN_CATALOGS)
 foreach(lang ${TAVORIN_LANGUAGES})

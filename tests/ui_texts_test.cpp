@@ -7,10 +7,13 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QKeySequence>
+#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -91,12 +94,14 @@ QRect inkOf(const Label& label, const std::string& text) {
 }
 
 // The text's advance in the label's font is within the label's width, and none of its ink is
-// cut off.
+// cut off. QPainter clips a line only where its line box leaves the label: the accent of a
+// capital (À, Ś, İ) rising a little above the font's ascent, at the label's top, is drawn.
 void expectFitsLabel(const Label& label, const std::string& text) {
     const qreal width = QFontMetricsF(labelFont(label.font)).horizontalAdvance(q(text));
     EXPECT_LE(width, label.rect.w) << '"' << text << "\" is " << width << " px wide";
     const QRect ink = inkOf(label, text);
-    EXPECT_TRUE(QRect(0, 0, label.rect.w, label.rect.h).contains(ink))
+    const int accentRoom = 3;
+    EXPECT_TRUE(QRect(0, -accentRoom, label.rect.w, label.rect.h + accentRoom).contains(ink))
         << '"' << text << "\" has ink at x " << ink.left() << ".." << ink.right() << ", y "
         << ink.top() << ".." << ink.bottom() << " in " << label.rect.w << " x " << label.rect.h;
 }
@@ -221,25 +226,55 @@ TEST_P(TextsOfSet, MenuNamesFitTheMenuBar) {
     EXPECT_LE(width, m.clientSize.w);
 }
 
+// Each menu drops from the menu bar as Qt builds it, shortcuts and margins included, no wider
+// than half the window: a long item shows as a sentence, not as a menu's name.
+TEST_P(TextsOfSet, MenusWidestItemsFitHalfTheWindow) {
+    const MainModel m;
+    std::vector<std::unique_ptr<QMenu>> menus(m.menu.size());
+    for (size_t i = 0; i < m.menu.size(); ++i) {
+        const MenuItem& item = m.menu[i];
+        if (item.parent < 0) {
+            menus[i] = std::make_unique<QMenu>(q(item.caption));
+            continue;
+        }
+        QMenu* parent = menus[static_cast<size_t>(item.parent)].get();
+        const bool hasChildren =
+            i + 1 < m.menu.size() && m.menu[i + 1].parent == static_cast<int>(i);
+        if (hasChildren) {
+            menus[i] = std::make_unique<QMenu>(q(item.caption));
+            parent->addMenu(menus[i].get());
+        } else {
+            parent->addAction(q(item.caption))->setShortcut(QKeySequence(q(item.shortcut)));
+        }
+    }
+    for (const auto& menu : menus) {
+        if (!menu) continue;
+        EXPECT_LE(menu->sizeHint().width(), m.clientSize.w / 2)
+            << menu->title().toStdString() << " is " << menu->sizeHint().width() << " px wide";
+    }
+}
+
 // Menus, dialogs and message boxes are the desktop's widgets, in the application's font. A letter
-// that font lacks Qt takes from a font fontconfig offers for its script: for the Japanese set's
-// kana and kanji, IPAGothic here. The game installs IPAGothic and IPAPGothic (the same letters)
-// for them, so a letter neither the application's font nor IPAGothic has would be a box on a
-// desktop with only what the game brings, whatever else this machine offers. Qt's own choice,
-// fallbacks included, must find a glyph for every letter as well.
+// that font lacks Qt takes from a font fontconfig offers for its script. The game installs a
+// font for each script it writes: IPAGothic for the Japanese set's kana and kanji, and each set's
+// own font of the messages. A letter none of these has would be a box on a desktop with only
+// what the game brings, whatever else this machine offers. Qt's own choice, fallbacks included,
+// must find a glyph for every letter as well.
 TEST_P(TextsOfSet, WidgetTextsHaveGlyphsInTheApplicationFont) {
     const Texts& t = texts();
     const QFontMetrics resolved(QApplication::font());
     const QRawFont app = QRawFont::fromFont(QApplication::font());
     const QRawFont gothic = QRawFont::fromFont(QFont("IPAGothic"));
     ASSERT_EQ(gothic.familyName(), "IPAGothic");
+    const QRawFont own = QRawFont::fromFont(labelFont(MainModel().Label1.font));
     size_t n = 0;
     const TextEntry* table = textTable(&n);
     for (size_t i = 0; i < n; ++i) {
         const std::string_view context = table[i].context;
         if (context != "menu" && context != "dialog" && context != "message") continue;
         for (char32_t c : letters(shownMenuName(t.*table[i].field))) {
-            EXPECT_TRUE(app.supportsCharacter(c) || gothic.supportsCharacter(c))
+            EXPECT_TRUE(app.supportsCharacter(c) || gothic.supportsCharacter(c) ||
+                        own.supportsCharacter(c))
                 << "U+" << std::hex << unsigned(c) << " of \"" << t.*table[i].field << '"';
             EXPECT_TRUE(resolved.inFontUcs4(c))
                 << "U+" << std::hex << unsigned(c) << " of \"" << t.*table[i].field << '"';

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFontDatabase>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,6 +15,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <functional>
 #include <string>
 #include <vector>
@@ -83,6 +85,44 @@ TEST(Window, JapaneseCaptionsHaveAFont) {
     QFont gothic;
     gothic.setFamilies({"ＭＳ Ｐゴシック", "IPAPGothic"});
     EXPECT_TRUE(QFontMetrics(gothic).inFont(QChar(0x56DE)));  // 回
+}
+
+// The board's picture with a message whose full stop goes at its end: the right end in a
+// left-to-right set, the left end in a right-to-left one.
+QImage boardWithMessage() {
+    MainModel model;
+    model.Label1.text = "MMMM.";
+    Recorder rec;
+    MainWindow w(model, rec.sink());
+    return w.view()->grab().toImage();
+}
+
+// A right-to-left set, known from the toolkit's catalog, turns the menu bar around (the first
+// menu at the right) and runs the messages right to left, never the board itself.
+TEST(Window, RightToLeftTurnsTheMenusAndMessagesNotTheBoard) {
+    const QImage leftToRight = boardWithMessage();
+    QTranslator arabic;
+    ASSERT_TRUE(arabic.load("qtbase_ar", QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    QApplication::installTranslator(&arabic);
+    {
+        ASSERT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+        const MainModel model;
+        Recorder rec;
+        MainWindow w(model, rec.sink());
+        w.show();
+        const QList<QAction*> top = w.menuBar()->actions();
+        EXPECT_GT(w.menuBar()->actionGeometry(top[0]).x(), w.menuBar()->actionGeometry(top[1]).x());
+        EXPECT_EQ(w.view()->layoutDirection(), Qt::LeftToRight);
+        EXPECT_EQ(w.view()->geometry().topLeft(), QPoint(0, w.menuBar()->height()));
+        const QImage rightToLeft = boardWithMessage();
+        const MainModel m;
+        const QRect message(m.Label1.rect.x, m.Label1.rect.y, m.Label1.rect.w, m.Label1.rect.h);
+        EXPECT_NE(rightToLeft.copy(message), leftToRight.copy(message));  // the stop moved
+        const QRect board(0, 0, 991, m.Label1.rect.y);
+        EXPECT_EQ(rightToLeft.copy(board), leftToRight.copy(board));  // the picture did not
+    }
+    QApplication::removeTranslator(&arabic);
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
 }
 
 TEST(Window, ClicksReachTheControlUnderThePointer) {

@@ -17,15 +17,35 @@ bool isC(std::string_view locale) {
     return locale == "C" || locale == "POSIX" || locale.starts_with("C.");
 }
 
+// The language of a catalog's code or of a locale: "pt" of "pt_BR", "fr" of "fr_CA.UTF-8".
+std::string_view languagePart(std::string_view name) {
+    return name.substr(0, name.find_first_of("_.@"));
+}
+
+// The region of a locale: "TW" of "zh_TW.UTF-8", "" of "zh".
+std::string_view regionPart(std::string_view locale) {
+    const size_t underscore = locale.find('_');
+    if (underscore == std::string_view::npos) return {};
+    const std::string_view rest = locale.substr(underscore + 1);
+    return rest.substr(0, rest.find_first_of(".@"));
+}
+
+// Chinese as Taiwan, Hong Kong and Macau write it, in traditional characters.
+bool isTraditionalChinese(std::string_view locale) {
+    const std::string_view region = regionPart(locale);
+    return languagePart(locale) == "zh" && (region == "TW" || region == "HK" || region == "MO");
+}
+
 // The set of one locale name such as "de_AT.UTF-8" or "ja", if the game has one.
 bool setOf(std::string_view locale, Language* out) {
     if (isC(locale)) {
         *out = Language::Japanese;
         return true;
     }
-    const std::string_view code = locale.substr(0, locale.find_first_of("_.@"));
+    if (isTraditionalChinese(locale)) return false;
+    const std::string_view code = languagePart(locale);
     for (const Language l : kLanguages)
-        if (code == languageCode(l)) {
+        if (!code.empty() && code == languagePart(languageCode(l))) {
             *out = l;
             return true;
         }
@@ -83,6 +103,28 @@ std::string_view languageCode(Language language) {
             return "ja";
         case Language::German:
             return "de";
+        case Language::French:
+            return "fr";
+        case Language::Spanish:
+            return "es";
+        case Language::Italian:
+            return "it";
+        case Language::BrazilianPortuguese:
+            return "pt_BR";
+        case Language::Dutch:
+            return "nl";
+        case Language::Polish:
+            return "pl";
+        case Language::Russian:
+            return "ru";
+        case Language::Turkish:
+            return "tr";
+        case Language::SimplifiedChinese:
+            return "zh_CN";
+        case Language::Korean:
+            return "ko";
+        case Language::Arabic:
+            return "ar";
         case Language::English:
             break;
     }

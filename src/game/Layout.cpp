@@ -141,7 +141,10 @@ MainModel::MainModel() {
     const LabelFont messages{std::string(t.messageFont), 18, false};
     Label1 = {{22, 602, 734, 39}, true, "", messages};
     Label2 = {{16, 648, 734, 39}, true, "", messages};
-    Label3 = {{864, 272, 105, 33}, true, "", {std::string(t.movesLeftFont), 26.25, true}};
+    // The moves left had a box 33 px high, which holds the original's digits and 回 at this
+    // size. Chinese and Korean letters and Arabic's marks below its letters reach lower; the
+    // box is transparent over the empty margin under the dice, so it reaches down to hold them.
+    Label3 = {{864, 272, 105, 56}, true, "", {std::string(t.movesLeftFont), 26.25, true}};
 
     // In menu-bar order; parent is the index of the menu an item drops from.
     menu = {

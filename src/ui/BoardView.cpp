@@ -108,6 +108,9 @@ BoardView::BoardView(const MainModel& model, Sink sink, QWidget* parent)
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    // The board is a picture of the game, the same in every language: a right-to-left set
+    // turns the menus and dialogs around, never the points and their numbers.
+    setLayoutDirection(Qt::LeftToRight);
     installBoardAccessibility();
 }
 
@@ -131,6 +134,8 @@ void BoardView::paintLabel(QPainter& painter, const Label& label) {
     if (!label.visible || label.text.empty()) return;
     painter.setFont(labelFont(label.font));
     painter.setPen(QColor(255, 255, 0));
+    // The painter runs text in the application's direction, not the board's: a message of a
+    // right-to-left set runs right to left within its place.
     painter.drawText(qrect(label.rect), kLabelTextFlags, QString::fromStdString(label.text));
 }
 

@@ -3,8 +3,9 @@ dialog's buttons, and the message that refuses a file that is not a saved game. 
 texts come from its table in the language of the environment (the fixture tool); the toolkit's
 own words from the toolkit's catalog of the set's language.
     languages.py PID CODE FILE
-PID is the game's process, CODE the catalogs' code of the set it should speak (ja, en, de),
-FILE a file that is not a saved game. Prints the menu bar's names on the last line."""
+PID is the game's process, CODE the catalogs' code of the set it should speak (ja, en, de,
+pt_BR, ...), FILE a file that is not a saved game. A right-to-left set (ar) has its menu bar
+run from the right. Prints the menu bar's names on the last line."""
 import os
 import struct
 import subprocess
@@ -152,6 +153,17 @@ menus = [name(m) for m in kids(bar)]
 expected = [shown(text(n)) for n in ("menuFile", "menuEdit", "menuOption", "menuVersion")]
 if menus != expected:
     sys.exit("FAIL: the menu bar reads %s, not %s" % (menus, expected))
+RIGHT_TO_LEFT = {"ar"}
+
+
+def left_edges():
+    edges = [m.get_extents(Atspi.CoordType.SCREEN).x for m in kids(bar)]
+    return edges if len(set(edges)) == len(edges) else None  # laid out: no two share a place
+
+
+edges = wait_for("the menu bar laid out", 20, left_edges)
+if edges != sorted(edges, reverse=code in RIGHT_TO_LEFT):
+    sys.exit("FAIL: the menus of %s stand at x %s" % (code, edges))
 
 # The Open dialog: its title is the set's, its buttons the toolkit's words in the set's language.
 key("ctrl+o")

@@ -16,8 +16,19 @@ desktops=(
     "ja LANG=ja_JP.UTF-8"
     "en LANG=en_US.UTF-8"
     "de LANG=de_DE.UTF-8"
-    "en LANG=fr_FR.UTF-8"
     "de LANG=en_US.UTF-8 LANGUAGE=de:ja"
+    "fr LANG=fr_CA.UTF-8"
+    "es LANG=es_MX.UTF-8"
+    "it LANG=it_IT.UTF-8"
+    "pt_BR LANG=pt_PT.UTF-8"
+    "nl LANG=nl_NL.UTF-8"
+    "pl LANG=pl_PL.UTF-8"
+    "ru LANG=ru_RU.UTF-8"
+    "tr LANG=tr_TR.UTF-8"
+    "zh_CN LANG=zh_SG.UTF-8"
+    "ko LANG=ko_KR.UTF-8"
+    "ar LANG=ar_EG.UTF-8"
+    "en LANG=zh_TW.UTF-8"
 )
 declare -A menus_of  # the menu bar as read, by set
 for desktop in "${desktops[@]}"; do

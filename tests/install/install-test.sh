@@ -54,7 +54,8 @@ data=$prefix/share/tavorin
 for a in "${assets[@]}"; do
     cmp -s "$build/$a" "$data/$a" || fail "share/tavorin/$a is missing or differs from the build's"
 done
-for lang in ja en de; do
+# Every set the game has: a catalog left out of the build is missing here.
+for lang in ja en de fr es it pt_BR nl pl ru tr zh_CN ko ar; do
     mo=share/locale/$lang/LC_MESSAGES/tavorin.mo
     cmp -s "$build/locale/$lang/LC_MESSAGES/tavorin.mo" "$prefix/$mo" || fail "$mo is missing or differs"
 done

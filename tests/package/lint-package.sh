@@ -14,8 +14,11 @@ fail() {
     exit 1
 }
 here=$(cd "$(dirname "$0")" && pwd)
-languages=$(sed -n 's/^set(TAVORIN_LANGUAGES \(.*\))$/\1/p' "$here/../../cmake/Catalogs.cmake")
-[ -n "$languages" ] || fail "no TAVORIN_LANGUAGES in cmake/Catalogs.cmake"
+# Every set the game has, and any the build adds.
+languages="ja en de fr es it pt_BR nl pl ru tr zh_CN ko ar"
+for lang in $(sed -n 's/^set(TAVORIN_LANGUAGES \(.*\))$/\1/p' "$here/../../cmake/Catalogs.cmake"); do
+    grep -qw -- "$lang" <<<"$languages" || languages="$languages $lang"
+done
 
 echo "== lintian $deb"
 lintian --fail-on error --info "$deb" || fail "lintian reports errors"
@@ -46,8 +49,8 @@ done
 echo "== dependencies"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for p in fonts-ipafont-gothic fonts-dejavu-core fonts-dejavu-extra qt6-translations-l10n libqt6widgets6 \
-    libsdl2-mixer-2.0-0; do
+for p in fonts-ipafont-gothic fonts-dejavu-core fonts-dejavu-extra fonts-wqy-microhei \
+    qt6-translations-l10n libqt6widgets6 libsdl2-mixer-2.0-0; do
     grep -Eq "(^|, )$p( |,|$)" <<<"$depends" || fail "the package does not depend on $p"
 done
 grep -q qt6-wayland <<<"$(dpkg-deb -f "$deb" Depends Recommends)" ||
