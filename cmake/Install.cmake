@@ -2,7 +2,7 @@
 # entry, the icon in the hicolor theme and the AppStream metainfo. Every destination is relative
 # to the install prefix, so `cmake --install build --prefix DIR` can put it anywhere.
 
-set(TAVORIN_APP_ID io.github.tavorin.Tavorin)  # desktop-entry id, icon name and AppStream id
+set(TAVORIN_APP_ID io.github.tavorin.tavorin)  # desktop-entry id, icon name and AppStream id
 
 # The icons are drawn by the game's own artwork code at build time.
 add_executable(tavorin_render_icons tools/render-icons.cpp)

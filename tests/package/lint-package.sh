@@ -22,7 +22,7 @@ lintian --fail-on error --info "$deb" || fail "lintian reports errors"
 
 echo "== contents"
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|')
-id=io.github.tavorin.Tavorin
+id=io.github.tavorin.tavorin
 for f in /usr/games/tavorin /usr/share/tavorin/{dice,kati,mistake,win,gameover}.wav \
     /usr/share/tavorin/bgm1.mp3 /usr/share/applications/$id.desktop \
     /usr/share/metainfo/$id.metainfo.xml /usr/share/icons/hicolor/48x48/apps/$id.png \
