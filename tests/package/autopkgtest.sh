@@ -22,8 +22,10 @@ for t in autopkgtest debootstrap unshare; do
 done
 
 # This machine's release and the mirror its apt reads the release's main packages from.
+# shellcheck disable=SC1091
 suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
 mirror() {
+    # shellcheck disable=SC2016  # apt's own $(FIELD) placeholders
     apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT)' 'Created-By: Packages' |
         awk -v s="$suite" '$2 == s && $3 == "main" {print $1; exit}'
 }
@@ -55,6 +57,7 @@ fi
 echo "== autopkgtest $(basename "$deb")"
 start=$SECONDS
 status=0
+# shellcheck disable=SC2016  # the inner script's own variables
 unshare --mount --pid --fork --propagation private -- bash -c '
     set -e
     root=$1; shift
