@@ -56,6 +56,28 @@ done
 grep -q qt6-wayland <<<"$(dpkg-deb -f "$deb" Depends Recommends)" ||
     fail "the package neither depends on nor recommends qt6-wayland"
 
+echo "== hardening flags of debian/rules, by the host's CPU"
+# Stack clash probes only show in a function whose frame may pass a page, and none of ours does,
+# so the binaries cannot tell whether the option was on: the rules are asked instead.
+flags_for() {
+    printf 'flags:\n\t@dpkg-buildflags --get CXXFLAGS\n' |
+        (cd "$here/../.." && DEB_HOST_ARCH_CPU=$1 make -s -f debian/rules -f /dev/stdin flags)
+}
+while read -r cpu want; do
+    got=$(flags_for "$cpu" | { grep -o -e '-fstack-clash-protection' -e '-fcf-protection' || :; } |
+        sort -u | tr '\n' ' ')
+    [ "$got" = "${want//,/ } " ] || [ "$want/$got" = "-/" ] ||
+        fail "on $cpu the build adds '$got', not '${want//,/ }'"
+done <<'TABLE'
+amd64   -fcf-protection,-fstack-clash-protection
+i386    -fcf-protection,-fstack-clash-protection
+arm64   -fstack-clash-protection
+ppc64el -fstack-clash-protection
+s390x   -fstack-clash-protection
+arm     -
+mipsel  -
+TABLE
+
 echo "== hardening-check"
 arch=$(dpkg-deb -f "$deb" Architecture)
 elves=()
