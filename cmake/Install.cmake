@@ -2,7 +2,9 @@
 # entry, the icon in the hicolor theme and the AppStream metainfo. Every destination is relative
 # to the install prefix, so `cmake --install build --prefix DIR` can put it anywhere.
 
-set(TAVORIN_APP_ID io.github.tavorin.Tavorin)  # desktop-entry id, icon name and AppStream id
+set(TAVORIN_APP_ID io.github.tavorin.tavorin)  # desktop-entry id, icon name and AppStream id
+# The window names its desktop entry with it, which gives the window its icon.
+target_compile_definitions(tavorin PRIVATE TAVORIN_APP_ID="${TAVORIN_APP_ID}")
 
 # The icons are drawn by the game's own artwork code at build time.
 add_executable(tavorin_render_icons tools/render-icons.cpp)

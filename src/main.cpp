@@ -43,7 +43,7 @@ int main(int argc, char* argv[]) {
     tavorin::trace("main");  // the program is loaded and linked
     QApplication app(argc, argv);
     tavorin::trace("toolkit");
-    QGuiApplication::setDesktopFileName("io.github.tavorin.Tavorin");  // the menu entry's icon
+    QGuiApplication::setDesktopFileName(TAVORIN_APP_ID);  // the menu entry's icon
     // The language of the desktop, chosen once; the toolkit's own words (the dialogs' buttons)
     // follow it, and stay English where the toolkit has no translation.
     const tavorin::Language language = tavorin::chooseLanguage(tavorin::localeVariables());

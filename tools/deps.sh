@@ -6,8 +6,13 @@ BUILD_PACKAGES="g++ cmake make pkg-config gettext qt6-base-dev qt6-translations-
 TEST_PACKAGES="xvfb xdotool x11-utils imagemagick googletest libgtest-dev libbenchmark-dev
   clang clang-format desktop-file-utils appstream sox strace python3 weston qt6-wayland
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0"
-# ./package builds the Debian package with debhelper; ./test lints it.
-PACKAGE_PACKAGES="build-essential debhelper dpkg-dev lintian"
+# ./package builds the Debian package with debhelper, running the suites that need no display
+# (googletest).
+PACKAGE_PACKAGES="build-essential debhelper dpkg-dev libgtest-dev"
+# ./test lints the package, checks its hardening, catalogs and desktop files with Debian's
+# tools (hardening-check is in devscripts), and runs its autopkgtest on a debootstrap root.
+PACKAGE_TEST_PACKAGES="lintian devscripts i18nspector appstream desktop-file-utils binutils
+  autopkgtest debootstrap"
 
 install_packages() {
     local missing=()

@@ -13,7 +13,7 @@ set -euo pipefail
 
 build=$(cd "${1:?usage: install-test.sh BUILD_DIR}" && pwd)
 title=$("$build/tools/fixture" text windowTitle)  # the window's caption, from the game's texts
-id=io.github.tavorin.Tavorin
+id=io.github.tavorin.tavorin
 assets=(dice.wav kati.wav mistake.wav win.wav gameover.wav bgm1.mp3)
 
 fail() {
