@@ -4,6 +4,9 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <thread>
+
+#include <fontconfig/fontconfig.h>
 
 #include "core/Language.h"
 #include "ui/QtPlatform.h"
@@ -41,6 +44,11 @@ std::string localeFolder(tavorin::Language language) {
 
 int main(int argc, char* argv[]) {
     tavorin::trace("main");  // the program is loaded and linked
+    // Fontconfig reads its configuration and its caches of the installed fonts while the toolkit
+    // connects to the display; the window's first measured text would wait for them otherwise.
+    // Fontconfig sets its default configuration atomically: the toolkit's own FcInit then finds
+    // it loaded.
+    std::jthread fontconfig([] { FcInit(); });
     QApplication app(argc, argv);
     tavorin::trace("toolkit");
     QGuiApplication::setDesktopFileName("io.github.tavorin.Tavorin");  // the menu entry's icon
@@ -56,6 +64,8 @@ int main(int argc, char* argv[]) {
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtWords);
     tavorin::trace("translator");
+    fontconfig.join();  // before the menu bar measures its names
+    tavorin::trace("fontconfig");
     tavorin::QtPlatform platform(dataFolder(), audioModules());
     platform.start();
     return QApplication::exec();
