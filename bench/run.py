@@ -30,8 +30,8 @@ HERE = Path(__file__).resolve().parent
 SETTLE = 3  # seconds after the window is mapped before memory is read
 CPU_SPAN = 10  # seconds of each CPU measurement
 CLIENT_HEIGHT = 696  # the window's client area, below the menu bar
-STARTUP_STEPS = ("main", "toolkit", "catalog", "translator", "fontconfig", "view", "menus", "fonts",
-                 "window", "start-up", "frame", "items", "audio")
+STARTUP_STEPS = ("main", "toolkit", "catalog", "translator", "view", "menus", "fonts", "window",
+                 "start-up", "frame", "items", "audio")
 SET_SETTLE = 1  # seconds after the map before a set's memory is read
 
 OURS = set()  # every process started here and not yet ended
