@@ -21,8 +21,8 @@ STEPS = [
     ("translator", "the toolkit's catalog (the dialogs)"),
     ("view", "the board view, accessibility factory"),
     ("menus", "the menu bar's names"),
-    ("fonts", "fonts: measuring the menu bar"),
-    ("window", "the window placed and synced"),
+    ("fonts", "fonts: the menu bar measured"),
+    ("window", "the window placed (floor: built)"),
     ("start-up", "start-up handler"),
     ("frame", "show, until the first frame is drawn"),
     ("items", "after the frame: menu items, icon"),
@@ -124,9 +124,13 @@ def main():
     print(f"  {'step':<40} {'floor':>7}" + "".join(f" {name:>7}" for _, name in columns)
           + f" {'at':>7}")
     befores = {prefix: 0.0 for prefix, _ in columns}
+    floor_before = 0.0
     last_at = None
     for step, label in STEPS:
-        floor = g("floor.at." + step) if step == "main" else None
+        # The floor traces only some steps (main, toolkit, window), each from its last one.
+        floor = g("floor.at." + step)
+        if floor is not None:
+            floor, floor_before = floor - floor_before, floor
         parts = []
         for prefix, _ in columns:
             at = g(f"{prefix}.at.{step}")

@@ -13,7 +13,7 @@ at all.
 Environment: RUNS (5), BENCH_MIN_TIME (0.5 s per micro-benchmark), BENCH_KEEP=1 keeps the
 traces and logs, BENCH_ONLY=startup measures only the start-up (and skips the
 micro-benchmarks). Each run starts the game once in every set of texts the game has (tools/fixture
-sets), after the floor. The statistics and the table are bench/report.py's.
+sets), each right after a start of the floor. The statistics and the table are bench/report.py's.
 """
 import os
 import re
@@ -241,24 +241,30 @@ class Bench:
 
     # --- The runs -------------------------------------------------------------------------
     def startup_only(self, run):
-        """Only the start-up: the floor, then the game in every set."""
-        trace = self.work / f"floor.{run}.trace"
+        """Only the start-up: the floor and the game in every set, in turn."""
+        self.sets_run(run, floor_rss=True)
+
+    def floor_start(self, tag, rss):
+        """One start of the floor; its memory too if rss."""
+        trace = self.work / f"floor.{tag}.trace"
         launched = self.launch("FLOOR", self.floor, trace)
         if launched:
             proc, _, ms = launched
             self.sample("floor.start", ms)
-            time.sleep(SET_SETTLE)
-            self.sample("floor.rss", rss_mb(proc.pid))
-            self.sample("floor.libs", libs(proc.pid))
+            time.sleep(SET_SETTLE if rss else 0.2)
+            if rss:
+                self.sample("floor.rss", rss_mb(proc.pid))
+                self.sample("floor.libs", libs(proc.pid))
             self.startup(trace, "floor")
             forget(proc)
-        self.sets_run(run)
 
-    def sets_run(self, run):
-        """The game's start in each set of texts, the sets in turn from a different one each run
-        so that none always follows the floor."""
+    def sets_run(self, run, floor_rss=False):
+        """The game's start in each set of texts, each right after a start of the floor, so that
+        the load of the machine weighs on both alike; the sets in turn from a different one each
+        run."""
         k = (run - 1) % len(self.sets)
-        for code, lang in self.sets[k:] + self.sets[:k]:
+        for i, (code, lang) in enumerate(self.sets[k:] + self.sets[:k]):
+            self.floor_start(f"{run}.{i}", rss=floor_rss and i == 0)
             trace = self.work / f"set.{code}.{run}.trace"
             launched = self.launch("TAVORIN", self.game, trace, lang)
             if launched:

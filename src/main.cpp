@@ -2,8 +2,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <latch>
+#include <thread>
+
+#include <fontconfig/fontconfig.h>
 
 #include "core/Language.h"
 #include "ui/QtPlatform.h"
@@ -41,7 +46,19 @@ std::string localeFolder(tavorin::Language language) {
 
 int main(int argc, char* argv[]) {
     tavorin::trace("main");  // the program is loaded and linked
+    // The installed fonts are found on a thread of their own while main builds the window, whose
+    // first measured text would wait for them otherwise. Fontconfig reads its configuration and
+    // caches while the toolkit connects to the display (it sets its default configuration
+    // atomically: the toolkit's own FcInit finds it loaded); once the application is up, the
+    // toolkit's font database, whose functions are thread-safe, lists the fonts.
+    std::latch toolkitUp(1);
+    std::jthread fonts([&toolkitUp] {
+        FcInit();
+        toolkitUp.wait();
+        QFontDatabase::families();
+    });
     QApplication app(argc, argv);
+    toolkitUp.count_down();
     tavorin::trace("toolkit");
     QGuiApplication::setDesktopFileName(TAVORIN_APP_ID);  // the menu entry's icon
     // The language of the desktop, chosen once; the toolkit's own words (the dialogs' buttons)
@@ -58,5 +75,7 @@ int main(int argc, char* argv[]) {
     tavorin::trace("translator");
     tavorin::QtPlatform platform(dataFolder(), audioModules());
     platform.start();
+    fonts.join();  // long done: the window measured its menus with the fonts it listed
+    tavorin::trace("fonts listed");
     return QApplication::exec();
 }

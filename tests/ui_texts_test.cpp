@@ -22,6 +22,7 @@
 #include "game/Model.h"
 #include "support/TextSet.h"
 #include "ui/LabelFont.h"
+#include "ui/SetFont.h"
 
 namespace tavorin::test {
 namespace {
@@ -279,6 +280,26 @@ TEST_P(TextsOfSet, WidgetTextsHaveGlyphsInTheApplicationFont) {
             EXPECT_TRUE(resolved.inFontUcs4(c))
                 << "U+" << std::hex << unsigned(c) << " of \"" << t.*table[i].field << '"';
         }
+    }
+}
+
+// A set whose widgets take a family of their own finds that family installed, with every letter
+// of the set's menus, dialogs and messages: a missing one would send the toolkit sorting every
+// font for a fallback as the window first measures its menus.
+TEST_P(TextsOfSet, TheSetsOwnFamilyHasEveryLetterOfItsWidgets) {
+    const QString family = setFamily(GetParam());
+    if (family.isEmpty()) GTEST_SKIP() << "the desktop's own font serves this set";
+    const QRawFont raw = QRawFont::fromFont(QFont(family));
+    ASSERT_EQ(raw.familyName(), family);
+    const Texts& t = texts();
+    size_t n = 0;
+    const TextEntry* table = textTable(&n);
+    for (size_t i = 0; i < n; ++i) {
+        const std::string_view context = table[i].context;
+        if (context != "menu" && context != "dialog" && context != "message") continue;
+        for (char32_t c : letters(shownMenuName(t.*table[i].field)))
+            EXPECT_TRUE(raw.supportsCharacter(c))
+                << "U+" << std::hex << unsigned(c) << " of \"" << t.*table[i].field << '"';
     }
 }
 

@@ -504,6 +504,18 @@ TEST(Window, HeldTickOfARestartedTimerIsDropped) {
     EXPECT_EQ(f.state().rollTicks, 0);
 }
 
+// A shortcut pressed before the menus are complete acts all the same.
+TEST(Window, ShortcutBeforeTheMenusAreCompleteActs) {
+    const MainModel model;
+    Recorder rec;
+    MainWindow w(model, rec.sink());
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(w.view(), Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(rec.events.size(), 1u);
+    EXPECT_EQ(rec.events[0].menu, MenuId::mnuNew);
+}
+
 // The window comes up with the menus' names only; the items, with their shortcuts, follow the
 // first frame without anything opening a menu.
 TEST(Window, MenuItemsFollowTheFirstFrame) {

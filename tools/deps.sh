@@ -2,7 +2,8 @@
 # shellcheck shell=bash
 # gettext: msgfmt compiles the languages' catalogs; xgettext and msgmerge keep them current.
 BUILD_PACKAGES="g++ cmake make pkg-config gettext qt6-base-dev qt6-translations-l10n
-  libsdl2-mixer-dev fonts-ipafont-gothic fonts-dejavu-core fonts-dejavu-extra fonts-wqy-microhei"
+  libfontconfig-dev libsdl2-mixer-dev fonts-ipafont-gothic fonts-dejavu-core fonts-dejavu-extra
+  fonts-wqy-microhei"
 TEST_PACKAGES="xvfb xdotool x11-utils imagemagick googletest libgtest-dev libbenchmark-dev
   clang clang-format desktop-file-utils appstream sox strace python3 weston qt6-wayland
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0"

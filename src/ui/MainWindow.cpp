@@ -91,6 +91,13 @@ void MainWindow::sync() {
     view_->refresh();
 }
 
+// A key is offered to the focus, then to the shortcuts: one pressed before the menus are
+// complete completes them first, so their shortcuts act from the window's first moment.
+bool MainWindow::event(QEvent* e) {
+    if (e->type() == QEvent::ShortcutOverride) completeMenus();
+    return QMainWindow::event(e);
+}
+
 void MainWindow::closeEvent(QCloseEvent* e) {
     e->ignore();  // the game ends the program itself
     if (onClose) onClose();
