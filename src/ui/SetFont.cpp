@@ -6,8 +6,17 @@
 namespace tavorin {
 
 QString setFamily(Language language) {
-    // The game brings IPAPGothic for the Japanese words; its Latin letters serve the rest.
-    return language == Language::Japanese ? "IPAPGothic" : "";
+    // The game brings IPAPGothic for the Japanese words and WenQuanYi Micro Hei for the Chinese
+    // and Korean ones; the desktop's Latin, Cyrillic and Arabic letters serve the rest.
+    switch (language) {
+        case Language::Japanese:
+            return "IPAPGothic";
+        case Language::SimplifiedChinese:
+        case Language::Korean:
+            return "WenQuanYi Micro Hei";
+        default:
+            return "";
+    }
 }
 
 void useFontOfSet(Language language) {
