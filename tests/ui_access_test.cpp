@@ -68,7 +68,7 @@ TEST(AccessibleBoard, TitleSaysWhatToDoNext) {
     WindowedGame g;
     ASSERT_NE(g.board, nullptr);
     EXPECT_EQ(g.board->text(QAccessible::Name), q(texts().a11yTitleHint));
-    EXPECT_EQ(g.board->childCount(), 33);
+    EXPECT_EQ(g.board->childCount(), 33 + Notices::kRing);  // the parts, then the notices
     EXPECT_TRUE(g.w.view()->hasFocus());
     for (int n = 0; n < g.board->childCount(); ++n)
         EXPECT_TRUE(g.board->child(n)->state().invisible) << n;  // no board yet

@@ -220,6 +220,7 @@ void QtPlatform::timerChanged(TimerId id, bool enabled, int intervalMs) {
 // The sentence, for the screen reader; the trace's "say" lines are what it was given.
 void QtPlatform::say(const std::string& sentence) {
     trace("say " + sentence);
+    if (window_) window_->view()->announcer().say(QString::fromStdString(sentence));
 }
 
 }  // namespace tavorin
