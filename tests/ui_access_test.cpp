@@ -4,6 +4,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <vector>
 
@@ -37,6 +39,12 @@ bool heardEvent(QAccessible::Event type, const QString& name) {
     return false;
 }
 
+bool heardShown(const QString& text) {
+    for (const Heard& h : heard)
+        if (h.type == QAccessible::ObjectShow && h.name == text) return true;
+    return false;
+}
+
 // A game on the virtual clock in the real window: the window's events go to the game.
 struct WindowedGame {
     VirtualPlatform pf;
@@ -56,6 +64,14 @@ struct WindowedGame {
         heard.clear();
     }
     QAccessibleInterface* part(Spot s) const { return board->child(partOf(s)); }
+    QAccessibleInterface* point(int shown) const { return part({Spot::Point, shown - 1}); }
+    // A position in the player's turn, shown and told as the window shows it.
+    void position(const Position& p) {
+        FormProbe::setPosition(f, p);
+        FormProbe::refreshBoard(f);
+        w.sync();
+        heard.clear();
+    }
     QString name(Spot s) const { return part(s)->text(QAccessible::Name); }
     void key(Qt::Key k) { QTest::keyClick(w.view(), k); }
 };
@@ -129,6 +145,8 @@ TEST(AccessibleBoard, PartsAreNamedByWhatTheyHoldAndFollowTheGame) {
     for (const Heard& h : heard)
         told |= h.type == QAccessible::TextUpdated && h.text == moved;
     EXPECT_TRUE(told) << "the new message was not sent as a text update";
+    // The point under the cursor now holds one: a reader hears it without moving the cursor.
+    EXPECT_TRUE(QTest::qWaitFor([] { return heardShown("Point 1: 1 of your checkers"); }, 2000));
 
     // Tab walks on in reading order; the focus follows onto the dice.
     heard.clear();
@@ -136,6 +154,117 @@ TEST(AccessibleBoard, PartsAreNamedByWhatTheyHoldAndFollowTheGame) {
     EXPECT_TRUE(heardEvent(QAccessible::Focus, g.name({Spot::Bar, 0})));
     g.key(Qt::Key_D);
     EXPECT_EQ(g.board->focusChild(), g.part({Spot::Die, 0}));
+}
+
+// The notice showing now, as the reader finds it among the board's children.
+QString shownNotice(QAccessibleInterface* board) {
+    for (int n = board->childCount() - 1; n >= 0; --n) {
+        QAccessibleInterface* c = board->child(n);
+        if (c->role() == QAccessible::Notification && !c->state().invisible)
+            return c->text(QAccessible::Name);
+    }
+    return {};
+}
+
+TEST(AccessibleBoard, APressOnAPartIsAClickOnThatPart) {
+    const TextSetScope english(Language::English);
+    WindowedGame g;
+    startedGame(g.pf);
+    struct Row {
+        Spot press;
+        Position before;
+        Spot changed;  // the part whose name the press changes
+        QString after;
+    };
+    const Row rows[] = {
+        // Point 12 is no picture slot 12: its checker moves, not point 1's.
+        {{Spot::Point, 11},
+         {.mine = "0:2 11:2", .coms = "0:2", .dice = {3, 4}},
+         {Spot::Point, 11},
+         "Point 12: 1 of your checkers"},
+        {{Spot::Bar, 0},
+         {.mine = "0:2", .coms = "0:2", .myBar = 1, .dice = {3, 4}},
+         {Spot::Point, 2},
+         "Point 3: 1 of your checkers"},
+        {{Spot::Die, 1}, {.mine = "0:2", .coms = "0:2", .dice = {3, 4}}, {Spot::Die, 0}, "Die: 4"},
+    };
+    for (const Row& r : rows) {
+        g.position(r.before);
+        QAccessibleActionInterface* act = g.part(r.press)->actionInterface();
+        ASSERT_NE(act, nullptr) << g.name(r.press).toStdString();
+        act->doAction(act->actionNames().value(0));
+        g.w.sync();
+        EXPECT_EQ(g.name(r.changed), r.after) << g.name(r.press).toStdString();
+    }
+    EXPECT_EQ(g.name({Spot::Point, 0}), "Point 1: 2 of your checkers");
+}
+
+TEST(AccessibleBoard, TheFocusIsToldWheneverTheBoardHasTheKeyboard) {
+    WindowedGame g;
+    startedGame(g.pf);
+    g.w.sync();
+    // The game's board replaces the title's hint, and the cursor's place, point 13, has the
+    // focus before any key is pressed.
+    EXPECT_TRUE(heardEvent(QAccessible::NameChanged, q(texts().a11yBoard)));
+    const QString thirteen = g.name({Spot::Point, 12});
+    EXPECT_EQ(g.board->focusChild(), g.point(13));
+    EXPECT_TRUE(heardEvent(QAccessible::Focus, thirteen));
+
+    // A menu takes the keyboard: no part is focused meanwhile.
+    QMenu* menu = g.w.menuBar()->actions().value(0)->menu();
+    ASSERT_NE(menu, nullptr);
+    menu->popup(g.w.mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    QApplication::setActiveWindow(menu);
+    menu->setFocus();
+    EXPECT_EQ(g.board->focusChild(), nullptr);
+    EXPECT_FALSE(g.point(13)->state().focused);
+
+    // The keyboard comes back to the cursor where it was: the reader is told again.
+    heard.clear();
+    menu->close();
+    QApplication::setActiveWindow(&g.w);
+    g.w.view()->setFocus();
+    EXPECT_EQ(g.board->focusChild(), g.point(13));
+    EXPECT_TRUE(heardEvent(QAccessible::Focus, thirteen));
+}
+
+TEST(AccessibleBoard, SentencesSaidTogetherAreShownAsOneNoticeAndEachNoticeKeepsItsText) {
+    WindowedGame g;
+    startedGame(g.pf);
+    g.w.sync();
+    BoardAnnouncer& voice = g.w.view()->announcer();
+    auto shownAs = [&](const QString& text) {
+        return QTest::qWaitFor([&] { return heardShown(text); }, 2000);
+    };
+    heard.clear();
+    voice.say("COM moved from point 24 to 18.");
+    voice.say("It hit your checker.");
+    EXPECT_TRUE(shownAs("COM moved from point 24 to 18. It hit your checker."));
+    EXPECT_EQ(shownNotice(g.board), "COM moved from point 24 to 18. It hit your checker.");
+    // Each later sentence shows in a notice of its own; the one before hides with its text, as
+    // a reader that is late may still read it.
+    for (int n = 1; n <= Notices::kRing; ++n) {
+        const QString sentence = "Sentence " + QString::number(n) + ".";
+        voice.say(sentence);
+        EXPECT_TRUE(shownAs(sentence)) << n;
+        EXPECT_EQ(shownNotice(g.board), sentence);
+    }
+    QStringList kept;
+    int showing = 0;
+    for (int n = 0; n < g.board->childCount(); ++n) {
+        QAccessibleInterface* c = g.board->child(n);
+        if (c->role() != QAccessible::Notification) continue;
+        kept << c->text(QAccessible::Name);
+        showing += !c->state().invisible;
+    }
+    EXPECT_EQ(showing, 1);
+    int hidden = 0;  // told, so that the next showing is news to the reader
+    for (const Heard& h : heard)
+        hidden += h.type == QAccessible::ObjectHide && h.name.startsWith("Sentence ");
+    EXPECT_EQ(hidden, Notices::kRing - 1);
+    kept.sort();
+    EXPECT_EQ(kept, QStringList({"Sentence 1.", "Sentence 2.", "Sentence 3.", "Sentence 4."}));
 }
 
 }  // namespace
