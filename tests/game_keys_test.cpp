@@ -8,20 +8,20 @@
 namespace tavorin::test {
 namespace {
 
-constexpr Spot point(int shown) {
-    return {Spot::Point, shown - 1};
+constexpr Part point(int shown) {
+    return {Part::Point, shown - 1};
 }
-constexpr Spot kBar{Spot::Bar, 0};
-constexpr Spot die(int i) {
-    return {Spot::Die, i};
+constexpr Part kBar{Part::Bar, 0};
+constexpr Part die(int i) {
+    return {Part::Die, i};
 }
 
 // The top row reads 13..24 from the left, the bottom row 12..1.
 TEST(KeyCursor, StepsInReadingOrder) {
     struct Case {
-        Spot from;
+        Part from;
         Key key;
-        Spot to;
+        Part to;
     };
     const Case cases[] = {
         {point(13), Key::Right, point(14)},  {point(24), Key::Right, point(13)},  // wraps
@@ -43,12 +43,12 @@ TEST(KeyCursor, StepsInReadingOrder) {
         {point(9), Key::Activate, point(9)}, {point(9), Key::Pass, point(9)},
     };
     for (const Case& c : cases) {
-        const Spot got = step(c.from, c.key);
+        const Part got = step(c.from, c.key);
         EXPECT_TRUE(got == c.to) << "from " << int(c.from.kind) << ":" << c.from.index << " key "
                                  << int(c.key) << " gave " << int(got.kind) << ":" << got.index;
     }
     // Next visits every part once before it comes back.
-    Spot s = point(13);
+    Part s = point(13);
     for (int n = 1; n < 27; ++n) {
         s = step(s, Key::Next);
         EXPECT_FALSE(s == point(13)) << n;
@@ -74,7 +74,7 @@ TEST_F(KeysTest, KeysActAsTheMouseOnWhatTheCursorIsOn) {
         const char* name;
         int bar;
         std::vector<Key> keys;
-        Spot cursor;
+        Part cursor;
         int outline;  // shown point, 0 for none
         const char* label1;
         const char* label2;
@@ -241,28 +241,119 @@ TEST_F(KeysTest, PartsAreNamedByWhatTheyShow) {
     EXPECT_EQ(boardName(f.model()), texts().a11yTitleHint);
     playerTurn({.mine = "0:1 3:2", .coms = "22:1 10:3", .comBar = 1, .dice = {3, 5}});  // 10 off
     EXPECT_EQ(boardName(f.model()), "Board");
-    const std::pair<BoardPart, const char*> cases[] = {
-        {{BoardPart::Point, 0}, "Point 1: 1 of your checkers"},
-        {{BoardPart::Point, 3}, "Point 4: 2 of your checkers"},
-        {{BoardPart::Point, 1}, "Point 2: 1 COM checker"},
-        {{BoardPart::Point, 13}, "Point 14: 3 COM checkers"},
-        {{BoardPart::Point, 2}, "Point 3: empty"},
-        {{BoardPart::YourBar, 0}, "Your bar: empty"},
-        {{BoardPart::ComBar, 0}, "COM's bar: 1 checker"},
-        {{BoardPart::YourTray, 0}, "Your tray: 12 checkers"},
-        {{BoardPart::ComTray, 0}, "COM's tray: 10 checkers"},
-        {{BoardPart::Die, 0}, "Die: 3"},
-        {{BoardPart::Die, 1}, "Die: 5"},
-        {{BoardPart::Label, 1}, "You can move 3 steps."},
+    const std::pair<Part, const char*> cases[] = {
+        {{Part::Point, 0}, "Point 1: 1 of your checkers"},
+        {{Part::Point, 3}, "Point 4: 2 of your checkers"},
+        {{Part::Point, 1}, "Point 2: 1 COM checker"},
+        {{Part::Point, 13}, "Point 14: 3 COM checkers"},
+        {{Part::Point, 2}, "Point 3: empty"},
+        {{Part::Bar, 0}, "Your bar: empty"},
+        {{Part::ComBar, 0}, "COM's bar: 1 checker"},
+        {{Part::YourTray, 0}, "Your tray: 12 checkers"},
+        {{Part::ComTray, 0}, "COM's tray: 10 checkers"},
+        {{Part::Die, 0}, "Die: 3"},
+        {{Part::Die, 1}, "Die: 5"},
+        {{Part::Label, 1}, "You can move 3 steps."},
     };
     for (const auto& [part, name] : cases)
         EXPECT_EQ(partName(f.model(), part), name);
-    for (int n = 0; n < static_cast<int>(boardParts().size()); ++n) {
-        Spot s;
-        if (spotOf(boardParts()[static_cast<size_t>(n)], s)) {
-            EXPECT_EQ(partOf(s), n);
-        }
+}
+
+// The one mapping between the board's parts and the layout's slots: a part's events arrive on
+// its slot, and every slot belongs to its part.
+TEST(Parts, OneMappingToTheSlots) {
+    const std::vector<Part>& parts = boardParts();
+    for (size_t n = 0; n < parts.size(); ++n) {
+        const Part p = parts[n];
+        EXPECT_EQ(partIndex(p), static_cast<int>(n));
+        if (clickable(p))
+            EXPECT_EQ(partAt(slotOf(p)), p) << n;
+        else
+            EXPECT_EQ(slotOf(p).control, Control::None) << n;
     }
+    struct Case {
+        Slot slot;
+        std::optional<Part> part;
+    };
+    const Case cases[] = {
+        {{Control::PLACE, 0}, point(1)},
+        {{Control::PLACE, 19}, point(1)},
+        {{Control::PLACE, 20}, point(2)},
+        {{Control::PLACE, 479}, point(24)},
+        {{Control::PLACE, 480}, std::nullopt},
+        {{Control::PLACE, -1}, std::nullopt},
+        {{Control::MED, 0}, kBar},
+        {{Control::MED, 19}, kBar},
+        {{Control::MED, 20}, std::nullopt},
+        {{Control::DICE, 1}, die(1)},
+        {{Control::DICE, 3}, die(3)},
+        {{Control::DICE, 4}, std::nullopt},
+        {{Control::None, 0}, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(partAt(c.slot), c.part) << int(c.slot.control) << ":" << c.slot.index;
+    EXPECT_EQ(slotOf(point(6)), (Slot{Control::PLACE, 100}));
+    EXPECT_EQ(slotOf(kBar), (Slot{Control::MED, 0}));
+    EXPECT_EQ(slotOf(die(1)), (Slot{Control::DICE, 1}));
+}
+
+// The focused part says what Enter does there, and only where the window shows it: a landing
+// where a move can land, a blocked target as blocked, what a die does.
+TEST_F(KeysTest, FocusTellsWhatEnterDoes) {
+    const TextSetScope english(Language::English);
+    const std::vector<Key> point1{Key::Down, Key::End}, point2{Key::Down, Key::End, Key::Left},
+        bar{Key::Bar}, die{Key::Bar, Key::Dice};
+    struct Case {
+        Position at;
+        std::vector<Key> keys;
+        const char* hint;
+    };
+    const Case cases[] = {
+        {{.mine = "0:2", .coms = "20:1", .dice = {3, 5}},
+         point1,
+         "A move from here lands on point 4."},
+        {{.mine = "0:2", .coms = "20:2", .dice = {3, 5}},
+         point1,
+         "Point 4 is blocked: COM holds it."},
+        {{.mine = "0:2", .coms = "20:1", .dice = {3, 5}}, point2, ""},  // none of the player's
+        {{.mine = "20:2", .coms = "0:2", .dice = {5, 3}},
+         {Key::Up, Key::Home, Key::Right},
+         ""},  // point 14's move would leave the board: no landing
+        {{.mine = "0:2", .coms = "21:1", .myBar = 1, .dice = {3, 5}},
+         bar,
+         "A checker from the bar enters on point 3."},
+        {{.mine = "0:2", .coms = "21:2", .myBar = 1, .dice = {3, 5}},
+         bar,
+         "Entry on point 3 is blocked: COM holds it."},
+        {{.mine = "0:2", .coms = "21:2", .dice = {3, 5}}, bar, ""},  // nothing on the bar
+        {{.mine = "0:2", .coms = "0:2", .dice = {3, 5}}, die, "Enter exchanges the dice."},
+        {{.mine = "0:2", .coms = "0:2", .dice = {3, 5}, .moves = 1},
+         die,
+         "Enter does nothing here now."},
+        {{.mine = "0:2", .coms = "0:2", .dice = {3, 5}, .turn = ComTurn},
+         die,
+         "Enter does nothing here now."},
+        {{.mine = "0:2", .coms = "0:2", .dice = {3, 5}, .rolling = TimerId::Timer3},
+         die,
+         "Enter does nothing here now."},
+    };
+    for (const Case& c : cases) {
+        playerTurn(c.at);
+        for (Key k : c.keys)
+            pf.send(Event::key(k));
+        EXPECT_EQ(focusHint(f.model()), c.hint) << c.hint;
+    }
+    // While the player's checker travels, a click on a die does nothing.
+    playerTurn({.mine = "0:2", .coms = "0:2", .dice = {3, 5}});
+    for (Key k : die)
+        pf.send(Event::key(k));
+    FormProbe::window(f).MM[2].visible = true;
+    EXPECT_EQ(focusHint(f.model()), "Enter does nothing here now.");
+    // In COM's turn the moves-left label is hidden, and so is its stale text from a reader.
+    playerTurn({.mine = "0:2", .coms = "0:2", .dice = {3, 5}, .turn = ComTurn});
+    ASSERT_FALSE(f.model().Label3.visible);
+    ASSERT_FALSE(f.model().Label3.text.empty());
+    EXPECT_EQ(partName(f.model(), {Part::Label, 2}), "");
 }
 
 // The same input at the same times, once as the mouse gives it and once as keys: both games
@@ -271,7 +362,7 @@ TEST(KeysAndMouse, SameGameFromTheSameInput) {
     VirtualPlatform mouse, keys;
     startedGame(mouse);
     startedGame(keys);
-    Spot cursor;
+    Part cursor;
     const Key script[] = {Key::Down, Key::End,      Key::Activate, Key::Activate,
                           Key::Left, Key::Activate, Key::Up,       Key::Activate,
                           Key::Bar,  Key::Activate, Key::Dice,     Key::Activate,
@@ -284,16 +375,16 @@ TEST(KeysAndMouse, SameGameFromTheSameInput) {
             if (k == Key::Pass) {
                 mouse.at(t, Event::dblClick(Control::DICE, 0));
             } else if (k == Key::Activate) {
-                const Control c = cursor.kind == Spot::Point ? Control::PLACE
-                                  : cursor.kind == Spot::Bar ? Control::MED
+                const Control c = cursor.kind == Part::Point ? Control::PLACE
+                                  : cursor.kind == Part::Bar ? Control::MED
                                                              : Control::DICE;
                 mouse.at(t, Event::click(
-                                c, cursor.kind == Spot::Point ? 20 * cursor.index : cursor.index));
+                                c, cursor.kind == Part::Point ? 20 * cursor.index : cursor.index));
             } else {
                 cursor = step(cursor, k);
-                if (cursor.kind == Spot::Point)
+                if (cursor.kind == Part::Point)
                     mouse.at(t, Event::mouseMove(Control::PLACE, 20 * cursor.index + 7));
-                else if (cursor.kind == Spot::Bar)
+                else if (cursor.kind == Part::Bar)
                     mouse.at(t, Event::mouseMove(Control::MED, 11));
             }
         }
@@ -315,15 +406,15 @@ TEST(KeysAndMouse, SameGameFromTheSameInput) {
 
 // The keys that take the cursor from where it is to a spot: off the rows first, then the row,
 // then along it.
-std::vector<Key> keysTo(Spot from, Spot to) {
-    if (to.kind == Spot::Bar) return {Key::Bar};
-    if (to.kind == Spot::Die) {
+std::vector<Key> keysTo(Part from, Part to) {
+    if (to.kind == Part::Bar) return {Key::Bar};
+    if (to.kind == Part::Die) {
         if (from == to) return {};
-        if (from.kind == Spot::Die) return {Key::Dice};
+        if (from.kind == Part::Die) return {Key::Dice};
         return to.index == 0 ? std::vector<Key>{Key::Dice} : std::vector<Key>{Key::Dice, Key::Dice};
     }
     std::vector<Key> ks;
-    if (from.kind != Spot::Point) ks.push_back(Key::Left);
+    if (from.kind != Part::Point) ks.push_back(Key::Left);
     const bool top = to.index >= 12;
     ks.push_back(top ? Key::Up : Key::Down);
     ks.push_back(Key::Home);
@@ -335,7 +426,7 @@ std::vector<Key> keysTo(Spot from, Spot to) {
 
 // The player's choice for a key-driven game: enter, else move the rearmost checker that can
 // move, else try the other die, else pass.
-Spot choose(const GameState& s, bool& pass) {
+Part choose(const GameState& s, bool& pass) {
     pass = false;
     const int d0 = s.diceMoves[0], d1 = s.diceMoves[1];
     const bool mayExchange = s.movesLeft == 2 && d0 != d1;
@@ -348,7 +439,7 @@ Spot choose(const GameState& s, bool& pass) {
         if (mayExchange && s.comBoard[24 - d1] < 2) return die(0);
     } else {
         for (int p = 0; p < 24; ++p)
-            if (canMove(p, d0)) return {Spot::Point, p};
+            if (canMove(p, d0)) return {Part::Point, p};
         for (int p = 0; mayExchange && p < 24; ++p)
             if (canMove(p, d1)) return die(1);
     }
@@ -366,7 +457,7 @@ TEST(KeysAndMouse, WholeGameByKeysAlone) {
         MainForm& f = pf.form();
         if (!alive || f.phase() != Phase::PlayerMoves) continue;
         bool pass = false;
-        const Spot target = choose(f.state(), pass);
+        const Part target = choose(f.state(), pass);
         std::vector<Key> ks =
             pass ? std::vector<Key>{Key::Pass} : keysTo(f.model().cursor.at, target);
         if (!pass) ks.push_back(Key::Activate);

@@ -63,8 +63,9 @@ struct WindowedGame {
         board = QAccessible::queryAccessibleInterface(w.view());
         heard.clear();
     }
-    QAccessibleInterface* part(Spot s) const { return board->child(partOf(s)); }
-    QAccessibleInterface* point(int shown) const { return part({Spot::Point, shown - 1}); }
+    QAccessibleInterface* part(Part s) const { return board->child(partIndex(s)); }
+    QString name(Part s) const { return part(s)->text(QAccessible::Name); }
+    QAccessibleInterface* point(int shown) const { return part({Part::Point, shown - 1}); }
     // A position in the player's turn, shown and told as the window shows it.
     void position(const Position& p) {
         FormProbe::setPosition(f, p);
@@ -72,7 +73,6 @@ struct WindowedGame {
         w.sync();
         heard.clear();
     }
-    QString name(Spot s) const { return part(s)->text(QAccessible::Name); }
     void key(Qt::Key k) { QTest::keyClick(w.view(), k); }
 };
 
@@ -120,19 +120,19 @@ TEST(AccessibleBoard, PartsAreNamedByWhatTheyHoldAndFollowTheGame) {
     }
     EXPECT_EQ(g.board->child(31)->textInterface()->text(0, 3), "You");
     // Each point answers where it lies on the screen.
-    const QRect p6 = g.part({Spot::Point, 5})->rect();
-    EXPECT_EQ(g.board->childAt(p6.center().x(), p6.center().y()), g.part({Spot::Point, 5}));
+    const QRect p6 = g.part({Part::Point, 5})->rect();
+    EXPECT_EQ(g.board->childAt(p6.center().x(), p6.center().y()), g.part({Part::Point, 5}));
 
     // The cursor is the accessible focus: a key moves it and the reader hears the point.
     g.key(Qt::Key_Down);
     g.key(Qt::Key_End);
-    const Spot one{Spot::Point, 0};
+    const Part one{Part::Point, 0};
     EXPECT_TRUE(heardEvent(QAccessible::Focus, "Point 1: 2 of your checkers"));
     EXPECT_EQ(g.board->focusChild(), g.part(one));
     EXPECT_TRUE(g.part(one)->state().focused);
     const int target = 1 + st.diceMoves[0];
     EXPECT_EQ(g.part(one)->text(QAccessible::Description),
-              "The outline marks point " + QString::number(target) + ".");
+              "A move from here lands on point " + QString::number(target) + ".");
 
     // Enter plays from point 1: the names and the message change, and are told.
     heard.clear();
@@ -151,9 +151,9 @@ TEST(AccessibleBoard, PartsAreNamedByWhatTheyHoldAndFollowTheGame) {
     // Tab walks on in reading order; the focus follows onto the dice.
     heard.clear();
     g.key(Qt::Key_Tab);
-    EXPECT_TRUE(heardEvent(QAccessible::Focus, g.name({Spot::Bar, 0})));
+    EXPECT_TRUE(heardEvent(QAccessible::Focus, g.name({Part::Bar, 0})));
     g.key(Qt::Key_D);
-    EXPECT_EQ(g.board->focusChild(), g.part({Spot::Die, 0}));
+    EXPECT_EQ(g.board->focusChild(), g.part({Part::Die, 0}));
 }
 
 // The notice showing now, as the reader finds it among the board's children.
@@ -171,22 +171,22 @@ TEST(AccessibleBoard, APressOnAPartIsAClickOnThatPart) {
     WindowedGame g;
     startedGame(g.pf);
     struct Row {
-        Spot press;
+        Part press;
         Position before;
-        Spot changed;  // the part whose name the press changes
+        Part changed;  // the part whose name the press changes
         QString after;
     };
     const Row rows[] = {
         // Point 12 is no picture slot 12: its checker moves, not point 1's.
-        {{Spot::Point, 11},
+        {{Part::Point, 11},
          {.mine = "0:2 11:2", .coms = "0:2", .dice = {3, 4}},
-         {Spot::Point, 11},
+         {Part::Point, 11},
          "Point 12: 1 of your checkers"},
-        {{Spot::Bar, 0},
+        {{Part::Bar, 0},
          {.mine = "0:2", .coms = "0:2", .myBar = 1, .dice = {3, 4}},
-         {Spot::Point, 2},
+         {Part::Point, 2},
          "Point 3: 1 of your checkers"},
-        {{Spot::Die, 1}, {.mine = "0:2", .coms = "0:2", .dice = {3, 4}}, {Spot::Die, 0}, "Die: 4"},
+        {{Part::Die, 1}, {.mine = "0:2", .coms = "0:2", .dice = {3, 4}}, {Part::Die, 0}, "Die: 4"},
     };
     for (const Row& r : rows) {
         g.position(r.before);
@@ -196,7 +196,7 @@ TEST(AccessibleBoard, APressOnAPartIsAClickOnThatPart) {
         g.w.sync();
         EXPECT_EQ(g.name(r.changed), r.after) << g.name(r.press).toStdString();
     }
-    EXPECT_EQ(g.name({Spot::Point, 0}), "Point 1: 2 of your checkers");
+    EXPECT_EQ(g.name({Part::Point, 0}), "Point 1: 2 of your checkers");
 }
 
 TEST(AccessibleBoard, TheFocusIsToldWheneverTheBoardHasTheKeyboard) {
@@ -206,7 +206,7 @@ TEST(AccessibleBoard, TheFocusIsToldWheneverTheBoardHasTheKeyboard) {
     // The game's board replaces the title's hint, and the cursor's place, point 13, has the
     // focus before any key is pressed.
     EXPECT_TRUE(heardEvent(QAccessible::NameChanged, q(texts().a11yBoard)));
-    const QString thirteen = g.name({Spot::Point, 12});
+    const QString thirteen = g.name({Part::Point, 12});
     EXPECT_EQ(g.board->focusChild(), g.point(13));
     EXPECT_TRUE(heardEvent(QAccessible::Focus, thirteen));
 

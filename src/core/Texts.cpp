@@ -181,8 +181,90 @@ const TextEntry kTable[] = {
     {&Texts::a11yDie, T_("reader", "Die: %1")},
     {&Texts::a11yNoDie, T_("reader", "Die: none")},
     {&Texts::a11yEmpty, T_("reader", "empty")},
-    // TRANSLATORS: %1 the point's number.
-    {&Texts::a11yOutline, T_("reader", "The outline marks point %1.")},
+    // TRANSLATORS: said of the focused point; %1 the point a move from it lands on.
+    {&Texts::a11yLands, T_("reader", "A move from here lands on point %1.")},
+    // TRANSLATORS: said of the focused point; %1 the point a move from it would land on.
+    {&Texts::a11yBlocked, T_("reader", "Point %1 is blocked: COM holds it.")},
+    // TRANSLATORS: said of the bar; %1 the point a checker from the bar enters on.
+    {&Texts::a11yEntersOn, T_("reader", "A checker from the bar enters on point %1.")},
+    // TRANSLATORS: said of the bar; %1 the point a checker from the bar would enter on.
+    {&Texts::a11yEntryBlocked, T_("reader", "Entry on point %1 is blocked: COM holds it.")},
+    // TRANSLATORS: said of a die: what Enter or Space does there.
+    {&Texts::a11yDieSwaps, T_("reader", "Enter exchanges the dice.")},
+    // TRANSLATORS: said of a die when the dice cannot be exchanged now.
+    {&Texts::a11yDieDoesNothing, T_("reader", "Enter does nothing here now.")},
+
+    // TRANSLATORS: said once when a game starts and by the H key, after the board's keys.
+    {&Texts::a11yReviewHelp,
+     T_("reader",
+        "R repeats the last message, C tells COM's last turn, T the dice and the moves left, S "
+        "the position and the pip counts, H these keys.")},
+    // TRANSLATORS: %1 the player's die, %2 COM's die of the opening roll.
+    {&Texts::a11yOpening, T_("reader", "Opening roll: you %1, COM %2.")},
+    {&Texts::a11yComBegins, T_("reader", "COM begins.")},
+    // TRANSLATORS: %1 and %2 the two dice of the player's roll.
+    {&Texts::a11yYouRolled, T_("reader", "You rolled %1 and %2.")},
+    // TRANSLATORS: %1 and %2 the two dice of COM's roll.
+    {&Texts::a11yComRolled, T_("reader", "COM rolled %1 and %2.")},
+    // TRANSLATORS: said after the player's move or entry that hit a lone checker of COM's.
+    {&Texts::a11yYouHit, T_("reader", "It hit COM's checker: it is on COM's bar.")},
+    // TRANSLATORS: said after COM's move or entry that hit a lone checker of the player's.
+    {&Texts::a11yComHit, T_("reader", "It hit your checker: it is on your bar.")},
+    // TRANSLATORS: said after the player bore off; %1 the point the checker left.
+    {&Texts::a11yLeftPoint, T_("reader", "It left point %1.")},
+    // TRANSLATORS: the reason of a refused move; %1 the point chosen.
+    {&Texts::a11yNoneOfYours, T_("reader", "Point %1 holds none of your checkers.")},
+    // TRANSLATORS: the reason of a refused move or entry; %1 the point it would land on.
+    {&Texts::a11yHeldByCom, T_("reader", "Point %1 is held by COM.")},
+    // TRANSLATORS: the reason of a refused bear-off.
+    {&Texts::a11yNotAllHome, T_("reader", "Not all your checkers are home yet.")},
+    // TRANSLATORS: said when a point is chosen while a checker of the player's is on the bar.
+    {&Texts::a11yBarFirst, T_("reader", "A checker is on your bar: enter it first.")},
+    // TRANSLATORS: said after a refused entry with the last die: the turn's roll starts again.
+    {&Texts::a11yRollAgain, T_("reader", "Your dice roll again.")},
+    // TRANSLATORS: %1 the point COM's checker on the bar cannot enter on.
+    {&Texts::a11yComBlocked, T_("reader", "COM cannot enter on point %1: you hold it.")},
+    // TRANSLATORS: %1 the die COM has no move for.
+    {&Texts::a11yComNoMove, T_("reader", "COM has no move with %1.")},
+    // TRANSLATORS: said in the pause after a win or a loss.
+    {&Texts::a11yNextGame, T_("reader", "The next game starts in 5 seconds.")},
+    // TRANSLATORS: the answer of the C key before COM has played.
+    {&Texts::a11yNoComTurn, T_("reader", "COM has not played yet.")},
+    // TRANSLATORS: the answer of the C key: %1 and %2 COM's dice, %3 its moves (a list of the
+    // phrases below).
+    {&Texts::a11yComTurn, T_("reader", "COM rolled %1 and %2: %3.")},
+    // TRANSLATORS: one of COM's moves in the C key's answer: %1 from, %2 to.
+    {&Texts::a11yStepMove, T_("reader", "%1 to %2")},
+    // TRANSLATORS: COM's entry in the C key's answer: %1 the point entered.
+    {&Texts::a11yStepEnter, T_("reader", "bar to %1")},
+    // TRANSLATORS: COM's bear-off in the C key's answer: %1 the point it left.
+    {&Texts::a11yStepBearOff, T_("reader", "%1 off")},
+    // TRANSLATORS: %1 one of COM's moves (a phrase above) that hit the player's checker.
+    {&Texts::a11yStepHit, T_("reader", "%1, hitting your checker")},
+    // TRANSLATORS: COM's blocked entry in the C key's answer: %1 the point.
+    {&Texts::a11yStepBlocked, T_("reader", "blocked on %1")},
+    // TRANSLATORS: a die COM could not play, in the C key's answer: %1 the die.
+    {&Texts::a11yStepNone, T_("reader", "no move with %1")},
+    // TRANSLATORS: between the items of a spoken list.
+    {&Texts::a11yListSeparator, T_("reader", ", ")},
+    // TRANSLATORS: the answer of the T key: %1 and %2 the dice as they lie.
+    {&Texts::a11yDice, T_("reader", "Dice: %1 and %2.")},
+    // TRANSLATORS: %1 the die the next move plays.
+    {&Texts::a11yDieToPlay, T_("reader", "The next move plays the %1.")},
+    // TRANSLATORS: the S key: %1 the player's points and their counts (a list).
+    {&Texts::a11yYourCheckers, T_("reader", "Your checkers: %1.")},
+    // TRANSLATORS: the S key: %1 COM's points and their counts (a list).
+    {&Texts::a11yComCheckers, T_("reader", "COM's checkers: %1.")},
+    // TRANSLATORS: an item of the S key's lists: %1 the point, %2 how many checkers.
+    {&Texts::a11yOnPoint, T_("reader", "%2 on %1")},
+    // TRANSLATORS: a side's list when it has no checker on the points.
+    {&Texts::a11yNoCheckers, T_("reader", "none on the points")},
+    // TRANSLATORS: the S key: %1 on the player's bar, %2 on COM's, %3 borne off by the player,
+    // %4 by COM.
+    {&Texts::a11yBarsAndTrays,
+     T_("reader", "On the bar: you %1, COM %2. Borne off: you %3, COM %4.")},
+    // TRANSLATORS: the S key: %1 the player's pip count, %2 COM's.
+    {&Texts::a11yPips, T_("reader", "Pip count: you %1, COM %2.")},
 
     // TRANSLATORS: the font of the two messages under the board, a font family of the
     // system; it must have every letter of the set.
@@ -208,6 +290,10 @@ const PluralEntry kPlurals[] = {
     {&Texts::a11yYours, TP_("reader", "%1 of your checkers", "%1 of your checkers")},
     // TRANSLATORS: on a point: %1 how many of COM's.
     {&Texts::a11yComs, TP_("reader", "%1 COM checker", "%1 COM checkers")},
+    // TRANSLATORS: after the player's roll: %1 how many moves the roll gives (2, or 4).
+    {&Texts::a11yMovesToPlay, TP_("reader", "You have %1 move.", "You have %1 moves.")},
+    // TRANSLATORS: the T key: %1 the moves left of the player's turn.
+    {&Texts::a11yMovesLeft, TP_("reader", "%1 move left.", "%1 moves left.")},
 };
 
 static_assert(std::size(kTable) == kTextFields, "every text of Texts has one entry");

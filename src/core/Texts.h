@@ -77,7 +77,38 @@ struct Texts {
     std::string_view a11yYourBar, a11yComBar, a11yYourTray, a11yComTray;  // what it holds
     std::string_view a11yDie, a11yNoDie;                                  // the pips
     std::string_view a11yEmpty;
-    std::string_view a11yOutline;  // the point the landing outline marks
+    // What the focused part does: where a move from it lands, or that the landing is blocked.
+    std::string_view a11yLands, a11yBlocked;            // the target point
+    std::string_view a11yEntersOn, a11yEntryBlocked;    // the entry point
+    std::string_view a11yDieSwaps, a11yDieDoesNothing;  // Enter on a die
+
+    // Spoken only, as the game goes on: what a sighted player sees happen.
+    std::string_view a11yReviewHelp;  // the review keys
+    std::string_view a11yOpening;     // the player's die, COM's die
+    std::string_view a11yComBegins;
+    std::string_view a11yYouRolled, a11yComRolled;    // the two dice
+    std::string_view a11yYouHit, a11yComHit;          // after a move that hit
+    std::string_view a11yLeftPoint;                   // the point a bear-off left
+    std::string_view a11yNoneOfYours, a11yHeldByCom;  // a refused point
+    std::string_view a11yNotAllHome, a11yBarFirst;    // a refused move's reason
+    std::string_view a11yRollAgain;                   // a refused last entry
+    std::string_view a11yComBlocked;                  // COM's entry point
+    std::string_view a11yComNoMove;                   // the die COM cannot play
+    std::string_view a11yNextGame;                    // the pause after the end
+    // The review keys' answers.
+    std::string_view a11yNoComTurn;
+    std::string_view a11yComTurn;                                   // the dice, the moves
+    std::string_view a11yStepMove, a11yStepEnter, a11yStepBearOff;  // one of COM's moves
+    std::string_view a11yStepHit;                                   // a move that hit
+    std::string_view a11yStepBlocked, a11yStepNone;  // an entry blocked, a die unplayed
+    std::string_view a11yListSeparator;
+    std::string_view a11yDice;                           // the two dice
+    std::string_view a11yDieToPlay;                      // diceMoves[0]
+    std::string_view a11yYourCheckers, a11yComCheckers;  // the list of points
+    std::string_view a11yOnPoint;                        // point, count
+    std::string_view a11yNoCheckers;
+    std::string_view a11yBarsAndTrays;  // the four counts
+    std::string_view a11yPips;          // the two pip counts
 
     // The fonts of the set: the two message labels, the moves-left label, the title's lettering.
     std::string_view messageFont, movesLeftFont, titleFont;
@@ -88,6 +119,7 @@ struct Texts {
     Plural stepsToMove;                        // the die to play
     Plural movesLeft;                          // the moves left of the turn
     Plural a11yCheckers, a11yYours, a11yComs;  // on a bar or in a tray; on a point
+    Plural a11yMovesToPlay, a11yMovesLeft;     // after the player's roll; the moves left
 
     // A number as the set writes it into a message.
     std::string number(int v) const;
@@ -96,7 +128,7 @@ struct Texts {
 };
 
 // How many fields of Texts are single texts, and how many count: the table has one entry each.
-constexpr size_t kPluralFields = 5;
+constexpr size_t kPluralFields = 7;
 constexpr size_t kTextFields =
     (sizeof(Texts) - kPluralFields * sizeof(Plural)) / sizeof(std::string_view);
 

@@ -34,63 +34,47 @@ Rect around(const std::array<Image, N>& slots) {
     return {x0 - 3, y0 - 3, x1 - x0 + 6, y1 - y0 + 6};
 }
 
+// The pips a die shows, 0 for none.
+int pipsOf(const Image& die) {
+    return die.pic >= Pic::Die1 && die.pic <= Pic::Die6
+               ? static_cast<int>(die.pic) - static_cast<int>(Pic::Die1) + 1
+               : 0;
+}
+
 const Label& labelOf(const MainModel& m, int index) {
     return index == 0 ? m.Label1 : index == 1 ? m.Label2 : m.Label3;
 }
 
 }  // namespace
 
-const std::vector<BoardPart>& boardParts() {
-    static const std::vector<BoardPart> parts = [] {
-        std::vector<BoardPart> v;
+const std::vector<Part>& boardParts() {
+    static const std::vector<Part> parts = [] {
+        std::vector<Part> v;
         for (int j = 12; j < 24; ++j)
-            v.push_back({BoardPart::Point, j});
+            v.push_back({Part::Point, j});
         for (int j = 11; j >= 0; --j)
-            v.push_back({BoardPart::Point, j});
-        for (auto k :
-             {BoardPart::YourBar, BoardPart::ComBar, BoardPart::YourTray, BoardPart::ComTray})
+            v.push_back({Part::Point, j});
+        for (auto k : {Part::Bar, Part::ComBar, Part::YourTray, Part::ComTray})
             v.push_back({k, 0});
-        v.push_back({BoardPart::Die, 0});
-        v.push_back({BoardPart::Die, 1});
+        v.push_back({Part::Die, 0});
+        v.push_back({Part::Die, 1});
         for (int l = 0; l < 3; ++l)
-            v.push_back({BoardPart::Label, l});
+            v.push_back({Part::Label, l});
         return v;
     }();
     return parts;
 }
 
-int partOf(Spot s) {
-    switch (s.kind) {
-        case Spot::Point:
-            return s.index >= 12 ? s.index - 12 : 12 + 11 - s.index;
-        case Spot::Bar:
-            return 24;
-        case Spot::Die:
-            return 28 + s.index;
-    }
-    return 0;
+int partIndex(Part p) {
+    const std::vector<Part>& parts = boardParts();
+    const auto it = std::find(parts.begin(), parts.end(), p);
+    return it == parts.end() ? -1 : static_cast<int>(it - parts.begin());
 }
 
-bool spotOf(BoardPart p, Spot& s) {
-    switch (p.kind) {
-        case BoardPart::Point:
-            s = {Spot::Point, p.index};
-            return true;
-        case BoardPart::YourBar:
-            s = {Spot::Bar, 0};
-            return true;
-        case BoardPart::Die:
-            s = {Spot::Die, p.index};
-            return true;
-        default:
-            return false;
-    }
-}
-
-std::string partName(const MainModel& m, BoardPart p) {
+std::string partName(const MainModel& m, Part p) {
     const Texts& t = texts();
     switch (p.kind) {
-        case BoardPart::Point: {
+        case Part::Point: {
             const int from = kSlotsPerPoint * p.index;
             const int mine = countOf(m.PLACE, from, kSlotsPerPoint, Pic::CheckerM);
             const int coms = countOf(m.PLACE, from, kSlotsPerPoint, Pic::CheckerC);
@@ -98,22 +82,19 @@ std::string partName(const MainModel& m, BoardPart p) {
                 coms > 0 ? counted(coms, t.a11yComs) : counted(mine, t.a11yYours);
             return fillText(t.a11yPoint, {std::to_string(p.index + 1), holds});
         }
-        case BoardPart::YourBar:
+        case Part::Bar:
             return side(t.a11yYourBar, m.MED, Pic::CheckerM);
-        case BoardPart::ComBar:
+        case Part::ComBar:
             return side(t.a11yComBar, m.CPUD, Pic::CheckerC);
-        case BoardPart::YourTray:
+        case Part::YourTray:
             return side(t.a11yYourTray, m.UPM, Pic::CheckerM);
-        case BoardPart::ComTray:
+        case Part::ComTray:
             return side(t.a11yComTray, m.UPC, Pic::CheckerC);
-        case BoardPart::Die: {
-            const int pips =
-                m.DICE[p.index].pic >= Pic::Die1 && m.DICE[p.index].pic <= Pic::Die6
-                    ? static_cast<int>(m.DICE[p.index].pic) - static_cast<int>(Pic::Die1) + 1
-                    : 0;
+        case Part::Die: {
+            const int pips = pipsOf(m.DICE[p.index]);
             return pips ? fillText(t.a11yDie, {std::to_string(pips)}) : std::string(t.a11yNoDie);
         }
-        case BoardPart::Label: {
+        case Part::Label: {
             const Label& l = labelOf(m, p.index);
             return l.visible ? l.text : "";
         }
@@ -125,49 +106,71 @@ std::string boardName(const MainModel& m) {
     return std::string(m.background == Pic::Title ? texts().a11yTitleHint : texts().a11yBoard);
 }
 
-std::string outlineText(const MainModel& m) {
-    for (int k = 0; k < kPoints; ++k)
-        if (m.Shape1[k].visible) return fillText(texts().a11yOutline, {std::to_string(k + 1)});
+namespace {
+
+// The landing the window outlines at the player's index k, said as open or blocked.
+std::string landing(const MainModel& m, int k, std::string_view open, std::string_view blocked) {
+    if (k < 0 || k >= kPoints || !m.Shape1[k].visible) return "";
+    const bool held = countOf(m.PLACE, kSlotsPerPoint * k, kSlotsPerPoint, Pic::CheckerC) >= 2;
+    return fillText(held ? blocked : open, {std::to_string(k + 1)});
+}
+
+// A click on a die exchanges the dice while the player's dice lie still, no checker travels
+// and no die of the turn is played yet: the moves-left label then reads the turn's 2.
+bool diceExchange(const MainModel& m) {
+    const bool travelling =
+        std::any_of(m.MM.begin(), m.MM.end(), [](const Image& i) { return i.visible; });
+    return m.Label3.visible && !m.Timer1.enabled() && !m.Timer3.enabled() && !travelling &&
+           m.Label3.text == texts().count(texts().movesLeft, 2);
+}
+
+}  // namespace
+
+std::string focusHint(const MainModel& m) {
+    const Texts& t = texts();
+    const Part at = m.cursor.at;
+    const int die = pipsOf(m.DICE[0]);  // the die the next move plays
+    switch (at.kind) {
+        case Part::Point:
+            return die ? landing(m, at.index + die, t.a11yLands, t.a11yBlocked) : "";
+        case Part::Bar:
+            return die ? landing(m, die - 1, t.a11yEntersOn, t.a11yEntryBlocked) : "";
+        case Part::Die:
+            return std::string(diceExchange(m) ? t.a11yDieSwaps : t.a11yDieDoesNothing);
+        default:
+            break;  // the cursor stands only on parts a click reaches
+    }
     return "";
 }
 
-Rect spotRect(const MainModel& m, Spot s) {
-    switch (s.kind) {
-        case Spot::Point: {
+Rect partRect(const MainModel& m, Part p) {
+    switch (p.kind) {
+        case Part::Point: {
             // The whole triangle, a little wider than the landing outline inside it.
-            const XRange x = triangleX(s.index);
-            const Rect outline = m.Shape1[s.index].rect;
+            const XRange x = triangleX(p.index);
+            const Rect outline = m.Shape1[p.index].rect;
             return {x.x0 - 4, outline.y - 4, x.x1 - x.x0 + 9, outline.h + 8};
         }
-        case Spot::Bar:
+        case Part::Bar:
             return around(m.MED);
-        case Spot::Die: {
+        case Part::Die: {
             // The dice overlap; each ring keeps to its own die's visible part.
             const Rect upper = m.DICE[0].rect, lower = m.DICE[1].rect;
             const int left = std::min(upper.x, lower.x) - 4;
             const int width = std::max(upper.w, lower.w) + 8;
-            if (s.index == 0) return {left, upper.y - 4, width, lower.y - upper.y + 2};
+            if (p.index == 0) return {left, upper.y - 4, width, lower.y - upper.y + 2};
             return {left, lower.y - 2, width, std::max(lower.h, 65) + 6};
         }
+        case Part::ComBar:
+            return around(m.CPUD);
+        case Part::YourTray:
+            return around(m.UPM);
+        case Part::ComTray:
+            return around(m.UPC);
+        case Part::Label:
+            return labelOf(m, p.index).rect;
     }
     return {};
-}
-
-Rect partRect(const MainModel& m, BoardPart p) {
-    Spot s;
-    if (spotOf(p, s)) return spotRect(m, s);
-    switch (p.kind) {
-        case BoardPart::ComBar:
-            return around(m.CPUD);
-        case BoardPart::YourTray:
-            return around(m.UPM);
-        case BoardPart::ComTray:
-            return around(m.UPC);
-        case BoardPart::Label:
-            return labelOf(m, p.index).rect;
-        default:
-            return {};
-    }
 }
 
 }  // namespace tavorin

@@ -8,27 +8,21 @@
 
 namespace tavorin {
 
-struct BoardPart {
-    enum Kind : unsigned char { Point, YourBar, ComBar, YourTray, ComTray, Die, Label } kind;
-    int index = 0;  // a point's player index j, the die 0 or 1, the label 0 to 2
-};
-
-// In reading order: the points 13..24, then 12..1, the two bars, the two trays, the two dice
-// and the three labels.
-const std::vector<BoardPart>& boardParts();
-// The place in boardParts of the part the cursor is on.
-int partOf(Spot s);
-// The cursor's spot on a part, if the cursor can reach it.
-bool spotOf(BoardPart p, Spot& s);
+// In reading order: the points 13..24, then 12..1, the player's bar and COM's, the two trays,
+// the two dice and the three labels.
+const std::vector<Part>& boardParts();
+// A part's place in boardParts, or -1.
+int partIndex(Part p);
 
 // Its name: for a label its text, for the rest what it shows ("Point 6: 5 COM checkers").
-std::string partName(const MainModel& m, BoardPart p);
+std::string partName(const MainModel& m, Part p);
 // The board's own name: at the title, what to do next.
 std::string boardName(const MainModel& m);
-// Which point the landing outline marks now, as its description, or "".
-std::string outlineText(const MainModel& m);
+// What Enter does on the part the cursor is on, as its description: where a move from a point
+// lands or that the landing is blocked, where an entry from the bar lands or that it is
+// blocked, whether a die exchanges the dice. Quiet ("") where the window shows no landing.
+std::string focusHint(const MainModel& m);
 // Where it lies in the client area; for the cursor's parts, the place of the focus ring.
-Rect partRect(const MainModel& m, BoardPart p);
-Rect spotRect(const MainModel& m, Spot s);
+Rect partRect(const MainModel& m, Part p);
 
 }  // namespace tavorin

@@ -1,6 +1,8 @@
 #pragma once
-// The keyboard's place on the board, kept in the window's model: the keys, the parts of the board
-// a cursor can stand on, and where it stands.
+// The keyboard's place on the board, kept in the window's model: the keys and the part the cursor
+// stands on.
+#include "Part.h"
+
 namespace tavorin {
 
 enum class Key {
@@ -16,18 +18,21 @@ enum class Key {
     Dice,      // jump to the dice; again, the other die
     Activate,  // a click on what the cursor is on
     Pass,      // the double-click on the dice: hands the turn over
+    // The review keys: they only tell, through the screen reader, and answer in every phase.
+    Repeat,     // the last message again
+    ComTurn,    // the whole of COM's last turn
+    DiceState,  // the dice, the moves left and the die the next move plays
+    Position,   // both sides' checkers, bars, trays and pip counts
+    Help,       // the board's keys
 };
 
-// A part of the board the cursor can be on.
-struct Spot {
-    enum Kind : unsigned char { Point, Bar, Die } kind = Point;
-    int index = 12;  // a point's player index j (shown as j + 1), or the die 0 or 1
-    bool operator==(const Spot&) const = default;
-};
+constexpr bool isReviewKey(int key) {
+    return key >= static_cast<int>(Key::Repeat) && key <= static_cast<int>(Key::Help);
+}
 
 // Where the cursor stands; `used` from the first key on, so a mouse player sees no ring.
 struct Cursor {
-    Spot at;
+    Part at;  // a clickable part
     bool used = false;
 };
 

@@ -6,7 +6,7 @@ namespace tavorin {
 namespace {
 
 constexpr int kColumns = 12;
-constexpr Spot kBar{Spot::Bar, 0};
+constexpr Part kBar{Part::Bar, 0};
 
 bool onTop(int j) {
     return j >= 12;
@@ -15,43 +15,44 @@ bool onTop(int j) {
 int columnOf(int j) {
     return onTop(j) ? j - 12 : 11 - j;
 }
-Spot pointAt(bool top, int column) {
-    return {Spot::Point, top ? 12 + column : 11 - column};
+Part pointAt(bool top, int column) {
+    return {Part::Point, top ? 12 + column : 11 - column};
 }
 
 // Every part once, in reading order.
-int orderOf(Spot s) {
+int orderOf(Part s) {
     switch (s.kind) {
-        case Spot::Point:
+        case Part::Point:
             return (onTop(s.index) ? 0 : kColumns) + columnOf(s.index);
-        case Spot::Bar:
+        case Part::Bar:
             return 2 * kColumns;
-        case Spot::Die:
+        case Part::Die:
             return 2 * kColumns + 1 + s.index;
+        default:
+            return 0;  // the cursor never stands on a part it cannot click
     }
-    return 0;
 }
 constexpr int kParts = 2 * kColumns + 3;
-Spot inOrder(int n) {
+Part inOrder(int n) {
     n = (n % kParts + kParts) % kParts;
     if (n < 2 * kColumns) return pointAt(n < kColumns, n % kColumns);
     if (n == 2 * kColumns) return kBar;
-    return {Spot::Die, n - 2 * kColumns - 1};
+    return {Part::Die, n - 2 * kColumns - 1};
 }
 
 // The bar stands between the 7 and the 6 of the bottom row; the upper die beside 24, the lower
 // one beside 1.
-Spot stepOffTheRows(Spot s, Key k) {
-    const bool bar = s.kind == Spot::Bar;
+Part stepOffTheRows(Part s, Key k) {
+    const bool bar = s.kind == Part::Bar;
     switch (k) {
         case Key::Left:
             return bar ? pointAt(false, 5) : pointAt(s.index == 0, kColumns - 1);
         case Key::Right:
             return bar ? pointAt(false, 6) : s;
         case Key::Up:
-            return bar ? pointAt(true, 5) : Spot{Spot::Die, 0};
+            return bar ? pointAt(true, 5) : Part{Part::Die, 0};
         case Key::Down:
-            return bar ? s : Spot{Spot::Die, 1};
+            return bar ? s : Part{Part::Die, 1};
         case Key::Home:
             return pointAt(true, 0);
         case Key::End:
@@ -63,7 +64,7 @@ Spot stepOffTheRows(Spot s, Key k) {
 
 }  // namespace
 
-Spot step(Spot s, Key k) {
+Part step(Part s, Key k) {
     switch (k) {
         case Key::Next:
             return inOrder(orderOf(s) + 1);
@@ -72,11 +73,11 @@ Spot step(Spot s, Key k) {
         case Key::Bar:
             return kBar;
         case Key::Dice:
-            return {Spot::Die, s.kind == Spot::Die ? 1 - s.index : 0};
+            return {Part::Die, s.kind == Part::Die ? 1 - s.index : 0};
         default:
             break;
     }
-    if (s.kind != Spot::Point) return stepOffTheRows(s, k);
+    if (s.kind != Part::Point) return stepOffTheRows(s, k);
     const bool top = onTop(s.index);
     const int c = columnOf(s.index);
     switch (k) {
@@ -101,25 +102,13 @@ std::optional<Event> pressKey(Cursor& c, int key) {
     if (key < static_cast<int>(Key::Left) || key > static_cast<int>(Key::Pass)) return {};
     const auto k = static_cast<Key>(key);
     c.used = true;
-    const Spot at = c.at;
-    if (k == Key::Pass) return Event::dblClick(Control::DICE, 0);
-    if (k == Key::Activate) {
-        switch (at.kind) {
-            case Spot::Point:
-                return Event::click(Control::PLACE, kSlotsPerPoint * at.index);
-            case Spot::Bar:
-                return Event::click(Control::MED, 0);
-            case Spot::Die:
-                return Event::click(Control::DICE, at.index);
-        }
-        return {};
-    }
+    const Part at = c.at;
+    if (k == Key::Pass) return Event::dblClick(Part{Part::Die, 0});
+    if (k == Key::Activate) return Event::click(at);
     c.at = step(at, k);
     // The mouse over the part the cursor reached; over the dice it shows no outline either.
-    if (c.at.kind == Spot::Point)
-        return Event::mouseMove(Control::PLACE, kSlotsPerPoint * c.at.index);
-    if (c.at.kind == Spot::Bar) return Event::mouseMove(Control::MED, 0);
-    return {};
+    if (c.at.kind == Part::Die) return {};
+    return Event::mouseMove(c.at);
 }
 
 }  // namespace tavorin

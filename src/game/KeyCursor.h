@@ -10,7 +10,7 @@
 namespace tavorin {
 
 // Where a key that moves the cursor takes it from `s`; any other key leaves it.
-Spot step(Spot s, Key k);
+Part step(Part s, Key k);
 
 // A key pressed on the board, taken by the form's single entry: moves the cursor and gives what
 // a mouse would give there (the move over the part, the click, the double-click), for the form

@@ -51,8 +51,13 @@ void MainForm::deliver(const Event& e) {
     const bool quitting =
         e.kind == Event::Close || (e.kind == Event::Menu && e.menu == MenuId::mnuEnd);
     const bool watchdog = e.kind == Event::Tick && e.timer == TimerId::Timer4;
-    // A finished game answers only Exit and closing; its music still loops.
-    if (phase() == Phase::Over && !quitting && !watchdog) return;
+    const bool reviewKey = e.kind == Event::KeyPress && isReviewKey(e.index);
+    // A finished game answers only Exit, closing and the review keys; its music still loops.
+    if (phase() == Phase::Over && !quitting && !watchdog && !reviewKey) return;
+    if (reviewKey) {
+        review(static_cast<Key>(e.index));
+        return;
+    }
     switch (e.kind) {
         case Event::Close:
             Form_Unload();
@@ -115,10 +120,7 @@ void MainForm::deliver(const Event& e) {
         default:
             break;
     }
-    const bool inRange = e.index >= 0 && ((e.control == Control::PLACE && e.index < kPlaceSlots) ||
-                                          (e.control == Control::MED && e.index < kSideSlots) ||
-                                          (e.control == Control::DICE && e.index < kDiceSlots));
-    if (!inRange) return;
+    if (!partAt({e.control, e.index})) return;  // a slot outside its array
     switch (e.control) {
         case Control::PLACE:
             if (e.kind == Event::MouseMove)
@@ -152,6 +154,7 @@ void MainForm::Form_Load() {
         ui.MM[k].visible = false;
         ui.CM[k].visible = false;
     }
+    say({texts().a11yTitleHint});
 }
 
 void MainForm::mnuNew_Click() {
@@ -182,6 +185,7 @@ void MainForm::mnuEnd_Click() {
 void MainForm::gameStarts() {
     gameUnderWay_ = true;
     showMenus();
+    say({texts().a11yBoardHelp, texts().a11yReviewHelp});
 }
 
 // New Game and Open before a game, Save As and Move cancel once one is under way.

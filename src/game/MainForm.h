@@ -10,6 +10,7 @@
 #include "Event.h"
 #include "Model.h"
 #include "Music.h"
+#include "Narration.h"
 #include "core/GameState.h"
 #include "core/NumberText.h"
 #include "roles/Platform.h"
@@ -77,6 +78,7 @@ private:
     void handOverToCom(std::string_view label2 = {});
     void startPlayerRoll();
     void refuse(Label& where);
+    std::string refusalReason(int p) const;
     void bearOffPlayer(int p);
     void movePlayer(int p, int t);
     void finishMove();
@@ -85,6 +87,8 @@ private:
     // COM.
     void comBarTurn();
     void comEnter(int d);
+    void comBlocked(int d);
+    void comNoMove(int d);
     void comMoveAfterEntry();
     void comHandBack();
     void comPlayDie(int d);
@@ -92,6 +96,11 @@ private:
     void comPlayFrom(int from, int d);
     void comBearOff(int d);
     void comWins();
+    // The screen reader: what happens, as it happens, and the review keys' answers.
+    void say(std::initializer_list<std::string_view> sentences);
+    void sayWhatComesNext();
+    void review(Key k);
+    std::string diceText() const;
 
     // A move takes its checker off before it travels and lands it after; a save made in
     // between writes the position from before the move.
@@ -127,6 +136,8 @@ private:
     bool gameOver_ = false;
     bool comPlays_ = false;
     std::optional<GameState> beforeMove_;
+    std::string lastSaid_;  // the review key's repeat
+    ComTurnLog comTurn_;
 };
 
 }  // namespace tavorin

@@ -10,7 +10,11 @@ namespace tavorin {
 
 void MainForm::PLACE_Click(int index) {
     if (phase() != Phase::PlayerMoves || index < 0 || index >= kPlaceSlots) return;
-    if (st.movesLeft <= 0 || st.comExcess != 0 || st.myBar != 0) return;
+    if (st.movesLeft <= 0 || st.comExcess != 0) return;
+    if (st.myBar != 0) {  // nothing changes on the board; a listener is told why
+        say({texts().a11yBarFirst});
+        return;
+    }
     const int p = index / kSlotsPerPoint;
     switch (playerMoveFrom(st, p)) {
         case PlayerMove::NoDie:
@@ -20,21 +24,37 @@ void MainForm::PLACE_Click(int index) {
             break;
         case PlayerMove::Refused:
             refuse(ui.Label2);  // the board is not redrawn
+            say({ui.Label2.text, refusalReason(p)});
             break;
         case PlayerMove::RefusedBearOff:
             refuse(ui.Label1);
             refreshBoard();
+            say({ui.Label1.text, refusalReason(p)});
             break;
         case PlayerMove::BearOff:
             bearOffPlayer(p);
+            handOverIfDone();
+            sayWhatComesNext();
             break;
     }
     handOverIfDone();
 }
 
+// Why a move from the player's index p is refused: no checker there, the target held, or a
+// bear-off before every checker is home.
+std::string MainForm::refusalReason(int p) const {
+    const Texts& t = texts();
+    if (st.myBoard[p] <= 0)
+        return fillText(t.a11yNoneOfYours, {std::to_string(shownFromPlayer(p))});
+    const int target = p + st.diceMoves[0];
+    if (target > 23) return std::string(t.a11yNotAllHome);
+    return fillText(t.a11yHeldByCom, {std::to_string(shownFromPlayer(target))});
+}
+
 void MainForm::movePlayer(int p, int t) {
     ui.Label1.text = fillText(
         texts().youMoved, {texts().number(shownFromPlayer(p)), texts().number(shownFromPlayer(t))});
+    say({ui.Label1.text, st.comBoard[mirror(t)] == 1 ? texts().a11yYouHit : ""});
     {
         MoveInFlight move(*this);
         st.myBoard[p] -= 1;
@@ -52,6 +72,7 @@ void MainForm::finishMove() {
     if (st.movesLeft == 1) swapDice();
     handOverIfDone();
     refreshBoard();
+    sayWhatComesNext();
 }
 
 // The player's last die is played: the turn goes to COM.
@@ -77,10 +98,12 @@ void MainForm::bearOffPlayer(int p) {
     if (st.myOff > 14) gameOver_ = true;
     ui.Label1.text = texts().youBoreOff;
     refreshBoard();
+    say({ui.Label1.text, fillText(texts().a11yLeftPoint, {std::to_string(shownFromPlayer(p))})});
     pf_.pacing.doEvents();
     if (st.myOff <= 14) return;
     ui.Label1.text = texts().youWinTitle;
     ui.Label2.text = texts().youWin;
+    say({ui.Label1.text, ui.Label2.text, texts().a11yNextGame});
     pf_.sound.playSound("win.wav");
     pause(5000);
     endOfGame();
@@ -91,12 +114,17 @@ void MainForm::MED_Click(int /*index*/) {
     if (st.myBar <= 0 || st.comExcess != 0 || st.movesLeft <= 0) return;
     const int d = st.diceMoves[0];
     if (!isDie(d)) return;
+    const int shown = shownFromPlayer(entryIndex(d));
     if (!playerEntryOpen(st, d)) {
         refuse(ui.Label1);
-        if (st.movesLeft < 2) startPlayerRoll();  // the roll runs again; the turn stays
+        const bool rollAgain = st.movesLeft < 2;
+        if (rollAgain) startPlayerRoll();  // the roll runs again; the turn stays
+        say({ui.Label1.text, fillText(texts().a11yHeldByCom, {std::to_string(shown)}),
+             rollAgain ? texts().a11yRollAgain : ""});
         return;
     }
-    ui.Label1.text = fillText(texts().youEntered, {texts().number(shownFromPlayer(entryIndex(d)))});
+    ui.Label1.text = fillText(texts().youEntered, {texts().number(shown)});
+    say({ui.Label1.text, st.comBoard[mirror(entryIndex(d))] == 1 ? texts().a11yYouHit : ""});
     st.myBar -= 1;
     pf_.sound.playSound("kati.wav");
     st.myBoard[entryIndex(d)] += 1;

@@ -24,10 +24,14 @@ void MainForm::Timer1_Timer() {
     showDie(ui.DICE[1], st.die2);
     st.diceMoves[0] = st.die1;
     st.diceMoves[1] = st.die2;
+    const std::string opening =
+        fillText(texts().a11yOpening, {std::to_string(st.die1), std::to_string(st.die2)});
     if (st.die1 > st.die2) {
         ui.Label1.text = texts().yourTurnFirst;
         ui.Label2.text = "";
     } else {
+        say({opening, texts().a11yComBegins});
+        comTurn_.begin(st.diceMoves[0], st.diceMoves[1]);
         st.rollTicks = 0;
         st.turnState = ComTurn;
         st.movesLeft = 2;
@@ -37,9 +41,11 @@ void MainForm::Timer1_Timer() {
         }
         ui.Label1.text = texts().rollingDice;
         ui.Label2.text = "";
+        say({ui.Label1.text});
         startPlayerRoll();
     }
     refreshBoard();
+    if (st.die1 > st.die2) say({opening, ui.Label1.text, ui.Label2.text});
 }
 
 // Every starter of the player's roll hands it a fresh turn.
@@ -73,6 +79,10 @@ void MainForm::Timer3_Timer() {
     st.rollTicks = 0;
     st.movesLeft = st.die1 != st.die2 ? 2 : 4;
     refreshBoard();
+    const Texts& t = texts();
+    say({ui.Label1.text,
+         fillText(t.a11yYouRolled, {std::to_string(st.die1), std::to_string(st.die2)}),
+         t.count(t.a11yMovesToPlay, st.movesLeft), ui.Label2.text});
 }
 
 // Before the first move the two dice change places.
@@ -80,6 +90,7 @@ void MainForm::DICE_Click(int /*index*/) {
     if (phase() != Phase::PlayerMoves || st.movesLeft != 2) return;
     swapDice();
     refreshBoard();
+    say({ui.Label2.text});  // the prompt for the die now offered
 }
 
 void MainForm::DICE_DblClick(int /*index*/) {
@@ -105,6 +116,7 @@ void MainForm::handOver() {
         ui.Label2.text = texts().yourTurnFirst;
         startPlayerRoll();
     }
+    say({ui.Label1.text, ui.Label2.text});
 }
 
 // The player's turn ends: COM's roll starts at Timer2's next tick.

@@ -22,7 +22,7 @@ bool onTitle(const BoardView* v) {
 // Which part the keyboard cursor is on, while the board has the focus in a game.
 int focusedPart(const BoardView* v) {
     if (!v->hasFocus() || onTitle(v)) return -1;
-    return partOf(v->model().cursor.at);
+    return partIndex(v->model().cursor.at);
 }
 
 class BoardInterface;
@@ -79,11 +79,8 @@ public:
     }
 
 private:
-    BoardPart part() const { return boardParts()[static_cast<size_t>(n_)]; }
-    bool reachable() const {
-        Spot s;
-        return spotOf(part(), s);
-    }
+    Part part() const { return boardParts()[static_cast<size_t>(n_)]; }
+    bool reachable() const { return clickable(part()); }
     QString full() const { return text(QAccessible::Name); }
     const BoardView* view() const;
 
@@ -214,9 +211,9 @@ QAccessible::State NoticeInterface::state() const {
 
 QString PartInterface::text(QAccessible::Text t) const {
     if (t == QAccessible::Name) return qstr(partName(view()->model(), part()));
-    // The focused part tells where the landing outline is.
+    // The focused part tells what Enter does there.
     if (t == QAccessible::Description && focusedPart(view()) == n_)
-        return qstr(outlineText(view()->model()));
+        return qstr(focusHint(view()->model()));
     return {};
 }
 
@@ -226,7 +223,7 @@ QRect PartInterface::rect() const {
 }
 
 QAccessible::Role PartInterface::role() const {
-    if (part().kind == BoardPart::Label) return QAccessible::StaticText;
+    if (part().kind == Part::Label) return QAccessible::StaticText;
     return reachable() ? QAccessible::ListItem : QAccessible::StaticText;
 }
 
@@ -251,13 +248,8 @@ QStringList PartInterface::actionNames() const {
 }
 
 void PartInterface::doAction(const QString& name) {
-    Spot s;
-    if (name != pressAction() || !spotOf(part(), s)) return;
-    const Control c = s.kind == Spot::Point ? Control::PLACE
-                      : s.kind == Spot::Bar ? Control::MED
-                                            : Control::DICE;
-    board_->view()->deliver(
-        Event::click(c, s.kind == Spot::Point ? kSlotsPerPoint * s.index : s.index));
+    if (name != pressAction() || !reachable()) return;
+    board_->view()->deliver(Event::click(part()));
 }
 
 QAccessibleInterface* boardFactory(const QString& className, QObject* object) {
@@ -336,7 +328,7 @@ void BoardAnnouncer::announce() {
         if (!first && now != was) {
             changed[static_cast<size_t>(n)] = true;
             send(part, QAccessible::NameChanged);
-            if (boardParts()[static_cast<size_t>(n)].kind == BoardPart::Label) {
+            if (boardParts()[static_cast<size_t>(n)].kind == Part::Label) {
                 // A label's new text is read out as it comes: COM's move, the prompt, the win.
                 QAccessibleTextUpdateEvent text(part, 0, was, now);
                 send(&text);
@@ -345,7 +337,7 @@ void BoardAnnouncer::announce() {
         was = now;
     }
     const int focused = focusedPart(view);
-    const Spot cursor = view->model().cursor.at;
+    const Part cursor = view->model().cursor.at;
     // The part under the cursor changed while the cursor stayed: the reader hears its new name
     // (the point just moved from, the die after an exchange), which a name change of the focus
     // does not carry to it.

@@ -42,7 +42,7 @@ private:
     Notices notices_;
     std::vector<QString> names_;
     QString board_;
-    Spot cursor_;
+    Part cursor_;
     bool focused_ = false;
 };
 

@@ -47,6 +47,16 @@ std::optional<Key> boardKey(const QKeyEvent* e) {
             return Key::Activate;
         case Qt::Key_P:
             return Key::Pass;
+        case Qt::Key_R:
+            return Key::Repeat;
+        case Qt::Key_C:
+            return Key::ComTurn;
+        case Qt::Key_T:
+            return Key::DiceState;
+        case Qt::Key_S:
+            return Key::Position;
+        case Qt::Key_H:
+            return Key::Help;
         default:
             return {};
     }
@@ -146,7 +156,7 @@ void BoardView::paintEvent(QPaintEvent*) {
 // Whole logical pixels keep it sharp at every device pixel ratio.
 void BoardView::paintFocusRing(QPainter& painter) {
     if (!model_.cursor.used || !hasFocus() || model_.background == Pic::Title) return;
-    const Rect r = spotRect(model_, model_.cursor.at);
+    const Rect r = partRect(model_, model_.cursor.at);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(Qt::NoBrush);
@@ -189,14 +199,21 @@ void BoardView::focusOutEvent(QFocusEvent* e) {
     announcer_.announce();
 }
 
-BoardView::Hit BoardView::hitTest(QPoint p) const {
-    // Later members are drawn on top, so they answer first; transparent parts answer too.
-    for (int i = 3; i >= 0; --i)
-        if (model_.DICE[i].rect.contains(p.x(), p.y())) return {Control::DICE, i};
-    for (int i = 19; i >= 0; --i)
-        if (model_.MED[i].rect.contains(p.x(), p.y())) return {Control::MED, i};
-    for (int i = 479; i >= 0; --i)
-        if (model_.PLACE[i].rect.contains(p.x(), p.y())) return {Control::PLACE, i};
+namespace {
+// The last member of the array under the point, or -1: later members are drawn on top, so they
+// answer first; transparent parts answer too.
+template <size_t N>
+int topmostAt(const std::array<Image, N>& images, QPoint p) {
+    for (int i = static_cast<int>(N) - 1; i >= 0; --i)
+        if (images[static_cast<size_t>(i)].rect.contains(p.x(), p.y())) return i;
+    return -1;
+}
+}  // namespace
+
+Slot BoardView::hitTest(QPoint p) const {
+    if (const int i = topmostAt(model_.DICE, p); i >= 0) return {Control::DICE, i};
+    if (const int i = topmostAt(model_.MED, p); i >= 0) return {Control::MED, i};
+    if (const int i = topmostAt(model_.PLACE, p); i >= 0) return {Control::PLACE, i};
     return {};
 }
 
@@ -208,15 +225,15 @@ void BoardView::mousePressEvent(QMouseEvent* e) {
 
 void BoardView::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton || afterDouble_) return;
-    const Hit h = hitTest(e->position().toPoint());
-    const Hit pressed = std::exchange(pressed_, Hit{});  // the handler may run other events
+    const Slot h = hitTest(e->position().toPoint());
+    const Slot pressed = std::exchange(pressed_, Slot{});  // the handler may run other events
     if (h.control != Control::None && h.control == pressed.control && h.index == pressed.index)
         sink_(Event::click(h.control, h.index));
 }
 
 void BoardView::mouseDoubleClickEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return;
-    const Hit h = hitTest(e->position().toPoint());
+    const Slot h = hitTest(e->position().toPoint());
     afterDouble_ = true;
     if (h.control == Control::DICE)
         sink_(Event::dblClick(h.control, h.index));
@@ -225,7 +242,7 @@ void BoardView::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void BoardView::mouseMoveEvent(QMouseEvent* e) {
-    const Hit h = hitTest(e->position().toPoint());
+    const Slot h = hitTest(e->position().toPoint());
     if (h.control == Control::PLACE || h.control == Control::MED)
         sink_(Event::mouseMove(h.control, h.index));
 }

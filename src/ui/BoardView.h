@@ -17,12 +17,8 @@ public:
     using Sink = std::function<void(const Event&)>;
     BoardView(const MainModel& model, Sink sink, QWidget* parent = nullptr);
 
-    // The control with handlers under a point of the client area, if any.
-    struct Hit {
-        Control control = Control::None;
-        int index = -1;
-    };
-    Hit hitTest(QPoint p) const;
+    // The slot with handlers under a point of the client area, if any.
+    Slot hitTest(QPoint p) const;
     // Repaints only when what the model shows has changed since the last paint was asked for,
     // and tells assistive technology what changed.
     void refresh();
@@ -53,7 +49,7 @@ private:
     QHash<int, QPixmap> cache_;
     qreal cacheDpr_ = 0;
     uint64_t shown_ = 0;  // a fingerprint of what was last asked to be painted
-    Hit pressed_;
+    Slot pressed_;
     bool afterDouble_ = false;
     BoardAnnouncer announcer_{this};
 };
