@@ -5,7 +5,7 @@ BUILD_PACKAGES="g++ cmake make pkg-config gettext qt6-base-dev qt6-translations-
   libsdl2-mixer-dev fonts-ipafont-gothic fonts-dejavu-core fonts-dejavu-extra"
 TEST_PACKAGES="xvfb xdotool x11-utils imagemagick googletest libgtest-dev libbenchmark-dev
   clang clang-format desktop-file-utils appstream sox strace python3 weston qt6-wayland
-  dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0"
+  dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 orca speech-dispatcher openbox bsdutils"
 # ./package builds the Debian package with debhelper; ./test lints it.
 PACKAGE_PACKAGES="build-essential debhelper dpkg-dev lintian"
 
