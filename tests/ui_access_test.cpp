@@ -33,6 +33,13 @@ void listen(QAccessibleEvent* e) {
     heard.push_back(h);
 }
 
+// The last focus told: what a reader presents.
+QString lastFocus() {
+    for (auto it = heard.rbegin(); it != heard.rend(); ++it)
+        if (it->type == QAccessible::Focus) return it->name;
+    return {};
+}
+
 bool heardEvent(QAccessible::Event type, const QString& name) {
     for (const Heard& h : heard)
         if (h.type == type && h.name == name) return true;
@@ -146,7 +153,7 @@ TEST(AccessibleBoard, PartsAreNamedByWhatTheyHoldAndFollowTheGame) {
         told |= h.type == QAccessible::TextUpdated && h.text == moved;
     EXPECT_TRUE(told) << "the new message was not sent as a text update";
     // The point under the cursor now holds one: a reader hears it without moving the cursor.
-    EXPECT_TRUE(QTest::qWaitFor([] { return heardShown("Point 1: 1 of your checkers"); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return heardShown("Point 1: 1 of your checkers."); }, 2000));
 
     // Tab walks on in reading order; the focus follows onto the dice.
     heard.clear();
@@ -208,7 +215,7 @@ TEST(AccessibleBoard, TheFocusIsToldWheneverTheBoardHasTheKeyboard) {
     EXPECT_TRUE(heardEvent(QAccessible::NameChanged, q(texts().a11yBoard)));
     const QString thirteen = g.name({Part::Point, 12});
     EXPECT_EQ(g.board->focusChild(), g.point(13));
-    EXPECT_TRUE(heardEvent(QAccessible::Focus, thirteen));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lastFocus() == thirteen; }, 2000));
 
     // A menu takes the keyboard: no part is focused meanwhile.
     QMenu* menu = g.w.menuBar()->actions().value(0)->menu();
@@ -226,7 +233,11 @@ TEST(AccessibleBoard, TheFocusIsToldWheneverTheBoardHasTheKeyboard) {
     QApplication::setActiveWindow(&g.w);
     g.w.view()->setFocus();
     EXPECT_EQ(g.board->focusChild(), g.point(13));
-    EXPECT_TRUE(heardEvent(QAccessible::Focus, thirteen));
+    // Told after the pass in which the board got the keyboard: the toolkit tells of the board
+    // widget's own focus only then (through the bridge, which the offscreen platform lacks),
+    // and a reader follows the focus told last.
+    EXPECT_TRUE(heard.empty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lastFocus() == thirteen; }, 2000));
 }
 
 TEST(AccessibleBoard, SentencesSaidTogetherAreShownAsOneNoticeAndEachNoticeKeepsItsText) {
@@ -240,8 +251,10 @@ TEST(AccessibleBoard, SentencesSaidTogetherAreShownAsOneNoticeAndEachNoticeKeeps
     heard.clear();
     voice.say("COM moved from point 24 to 18.");
     voice.say("It hit your checker.");
-    EXPECT_TRUE(shownAs("COM moved from point 24 to 18. It hit your checker."));
-    EXPECT_EQ(shownNotice(g.board), "COM moved from point 24 to 18. It hit your checker.");
+    voice.say("Point 18: empty");  // a name: it ends as a sentence
+    const QString burst = "COM moved from point 24 to 18. It hit your checker. Point 18: empty.";
+    EXPECT_TRUE(shownAs(burst));
+    EXPECT_EQ(shownNotice(g.board), burst);
     // Each later sentence shows in a notice of its own; the one before hides with its text, as
     // a reader that is late may still read it.
     for (int n = 1; n <= Notices::kRing; ++n) {

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QHash>
+#include <QTimer>
 #include <utility>
 
 #include "BoardView.h"
@@ -306,6 +307,12 @@ void BoardAnnouncer::noticeChanged(int slot, bool showing) {
         send(board->notice(slot), showing ? QAccessible::ObjectShow : QAccessible::ObjectHide);
 }
 
+void BoardAnnouncer::tellFocus() {
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(view_);
+    const int focused = focusedPart(view_);
+    if (board && focused >= 0 && listening()) send(board->child(focused), QAccessible::Focus);
+}
+
 void BoardAnnouncer::announce() {
     BoardView* view = view_;
     if (!listening()) {
@@ -343,8 +350,14 @@ void BoardAnnouncer::announce() {
     // does not carry to it.
     if (focused >= 0 && focused_ && cursor == cursor_ && changed[static_cast<size_t>(focused)])
         say(board->child(focused)->text(QAccessible::Name));
-    if (focused >= 0 && (!focused_ || !(cursor == cursor_)))
+    if (focused >= 0 && !focused_) {
+        // The keyboard came back to the board: the toolkit tells of the board's own focus once
+        // this handler is done, and the part's must come after it, or the reader stays on the
+        // board.
+        QTimer::singleShot(0, &notices_, [this] { tellFocus(); });
+    } else if (focused >= 0 && !(cursor == cursor_)) {
         send(board->child(focused), QAccessible::Focus);
+    }
     focused_ = focused >= 0;
     cursor_ = cursor;
 }

@@ -37,6 +37,7 @@ public:
 
 private:
     void noticeChanged(int slot, bool showing);
+    void tellFocus();
 
     BoardView* view_;
     Notices notices_;

@@ -13,7 +13,9 @@ Notices::Notices(Changed changed) : changed_(std::move(changed)) {
 
 void Notices::say(const QString& sentence) {
     if (sentence.isEmpty()) return;
-    burst_ << sentence;
+    // A name said as a sentence ("Point 6: 2 of your checkers") ends as one, so the voice
+    // pauses before what follows it in the burst.
+    burst_ << (sentence.back().isLetterOrNumber() ? sentence + QLatin1Char('.') : sentence);
     gather_.start();  // a sentence that follows soon joins this burst
 }
 
