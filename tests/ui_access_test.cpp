@@ -126,6 +126,18 @@ TEST(AccessibleBoard, PartsAreNamedByWhatTheyHoldAndFollowTheGame) {
         EXPECT_EQ(g.board->indexOfChild(g.board->child(n)), n);
     }
     EXPECT_EQ(g.board->child(31)->textInterface()->text(0, 3), "You");
+    // What Enter reaches is a list item, whose role Orca leaves unsaid after each name; the rest
+    // is only read.
+    const std::pair<Part, QAccessible::Role> roles[] = {
+        {{Part::Point, 5}, QAccessible::ListItem},
+        {{Part::Bar, 0}, QAccessible::ListItem},
+        {{Part::Die, 0}, QAccessible::ListItem},
+        {{Part::ComBar, 0}, QAccessible::StaticText},
+        {{Part::YourTray, 0}, QAccessible::StaticText},
+        {{Part::Label, 0}, QAccessible::StaticText},
+    };
+    for (const auto& [p, role] : roles)
+        EXPECT_EQ(g.part(p)->role(), role) << g.name(p).toStdString();
     // Each point answers where it lies on the screen.
     const QRect p6 = g.part({Part::Point, 5})->rect();
     EXPECT_EQ(g.board->childAt(p6.center().x(), p6.center().y()), g.part({Part::Point, 5}));
