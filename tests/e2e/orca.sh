@@ -88,7 +88,7 @@ play_turn_pair() {
     }
     POLL=0.5 wait_for 20 check ||
         fail "Orca did not speak every sentence in $set: $(cat "$keep/heard-$set.txt")"
-    echo "$set: $(tail -n 1 "$keep/heard-$set.txt")"
+    echo "$set: $(tail -n 2 "$keep/heard-$set.txt" | paste -sd ";")"
     kill "$APP_PID" 2>/dev/null || true
     wait "$APP_PID" 2>/dev/null || true
     APP_PID=

@@ -83,6 +83,12 @@ def main():
     if delays:
         print("delay: median %.0f ms, worst %.0f ms over %d sentences"
               % (statistics.median(delays) * 1000, max(delays) * 1000, len(delays)))
+    # Orca cuts what it is speaking short for anything it speaks next; at about 15 characters a
+    # second, a notice followed sooner than its length allows was not heard to its end.
+    notices = [i for i, (_, text) in enumerate(speech) if text.startswith("notification ")]
+    cut = sum(1 for i in notices
+              if i + 1 < len(speech) and speech[i + 1][0] - speech[i][0] < len(speech[i][1]) / 15)
+    print("cut short by what Orca spoke next: %d of %d notices" % (cut, len(notices)))
     for need in a.need:
         if not any(need in s for _, s in sentences):
             missing.append("(never said) " + need)
