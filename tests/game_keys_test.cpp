@@ -259,6 +259,19 @@ TEST_F(KeysTest, PartsAreNamedByWhatTheyShow) {
         EXPECT_EQ(partName(f.model(), part), name);
 }
 
+// Events on a slot outside its array reach no handler.
+TEST_F(KeysTest, SlotsOutsideTheirArraysDoNothing) {
+    playerTurn({.mine = "0:2", .coms = "0:2", .myBar = 1, .dice = {3, 5}});
+    const GameState before = st;
+    for (const Event& e :
+         {Event::click(Control::MED, kSideSlots), Event::click(Control::MED, -1),
+          Event::click(Control::DICE, kDiceSlots), Event::click(Control::PLACE, kPlaceSlots)})
+        pf.send(e);
+    EXPECT_EQ(st.myBar, before.myBar);
+    EXPECT_EQ(st.diceMoves, before.diceMoves);
+    EXPECT_TRUE(pf.calls.empty());
+}
+
 // The one mapping between the board's parts and the layout's slots: a part's events arrive on
 // its slot, and every slot belongs to its part.
 TEST(Parts, OneMappingToTheSlots) {

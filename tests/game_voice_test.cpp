@@ -1,6 +1,13 @@
 // What the screen reader is given as a game goes on: every message in order, none lost when COM
 // moves fast, hits on both sides, COM's blocked entries and dice it cannot play, refusals with
 // their reasons, and the review keys' answers, in the three sets of texts.
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "io/SavedGame.h"
 #include "support/Fixture.h"
 #include "support/TextSet.h"
 
@@ -58,6 +65,8 @@ TEST_F(EnglishVoiceTest, TheOpeningRollTellsBothDiceAndWhoBegins) {
                    "Opening roll: you 2, COM 5. COM begins.", "COM moved from point 8 to 6.",
                    "COM moved from point 13 to 8.", "Rolling the dice.",
                    "Your turn. You rolled 4 and 4. You have 4 moves. You can move 4 steps."}));
+    press(Key::ComTurn);  // COM's opening is its last turn
+    EXPECT_EQ(heard(), Sentences{"COM rolled 2 and 5: 8 to 6, 13 to 8."});
 }
 
 TEST_F(EnglishVoiceTest, ThePlayerBeginning) {
@@ -66,6 +75,25 @@ TEST_F(EnglishVoiceTest, ThePlayerBeginning) {
     const Sentences s = heard();
     ASSERT_EQ(s.size(), 2u);
     EXPECT_EQ(s[1], "Opening roll: you 6, COM 1. You play first. You can move 6 steps.");
+}
+
+// A game opened from a file starts like a new one: the keys once, then the player's roll.
+TEST_F(EnglishVoiceTest, AnOpenedGameSaysTheKeysThenTheRoll) {
+    GameState saved = position(kStartingBoard, kStartingBoard);
+    saved.diceMoves = {3, 4, 0, 0};
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("tavorin-voice-" + std::to_string(::getpid()) + ".kif"))
+                                 .string();
+    std::ofstream(path, std::ios::binary) << formatSavedGame(saved);
+    pf.dialogAnswers = {path};
+    forget();
+    command(MenuId::mnuOpen);
+    std::remove(path.c_str());
+    playerRollsOn(2, 1);
+    const Sentences s = heard();
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_EQ(s[0].rfind("Arrow keys,", 0), 0u) << s[0];
+    EXPECT_EQ(s[1], "Your turn. You rolled 2 and 1. You have 2 moves. You can move 2 steps.");
 }
 
 // The player's moves, each told before its checker travels, then what comes next.
@@ -182,6 +210,14 @@ TEST_F(EnglishVoiceTest, ComsTurnMoveByMove) {
          {"Rolling the dice. COM's turn.", "COM rolled 6 and 5.",
           "COM cannot enter on point 19: you hold it.", "Rolling the dice."},
          "COM rolled 6 and 5: blocked on 19."},
+        {"an entry that hits",
+         {.mine = "18:1 20:14", .coms = "0:14", .comBar = 1},
+         6,
+         5,
+         {"Rolling the dice. COM's turn.", "COM rolled 6 and 5.",
+          "COM entered on point 19. It hit your checker: it is on your bar.",
+          "COM moved from point 24 to 19.", "Rolling the dice."},
+         "COM rolled 6 and 5: bar to 19, hitting your checker, 24 to 19."},
         {"the second entry blocked",
          {.mine = "19:2 20:13", .coms = "0:13", .comBar = 2},
          6,
@@ -237,7 +273,8 @@ TEST_F(EnglishVoiceTest, ComsLastBearOffThenItsWin) {
 }
 
 TEST_F(EnglishVoiceTest, ReviewKeys) {
-    playerTurn({.mine = "0:2 5:3", .coms = "0:1", .myBar = 1, .comOff = 14, .dice = {3, 5}});
+    playerTurn(
+        {.mine = "0:2 5:3", .coms = "0:1", .myBar = 1, .comBar = 1, .comOff = 13, .dice = {3, 5}});
     forget();
     press(Key::ComTurn);
     press(Key::DiceState);
@@ -247,7 +284,7 @@ TEST_F(EnglishVoiceTest, ReviewKeys) {
               (Sentences{"COM has not played yet.",
                          "Dice: 3 and 5. 2 moves left. The next move plays the 3.",
                          "Your checkers: 2 on 1, 3 on 6. COM's checkers: 1 on 24. On the bar: you "
-                         "1, COM 0. Borne off: you 9, COM 14. Pip count: you 130, COM 24.",
+                         "1, COM 1. Borne off: you 9, COM 13. Pip count: you 130, COM 49.",
                          "Arrow keys, Home, End and Tab move over the board, B goes to the bar and "
                          "D to the dice; Enter or Space plays there, P passes. R repeats the last "
                          "message, C tells COM's last turn, T the dice and the moves left, S the "
@@ -294,22 +331,33 @@ TEST_F(VoiceTest, EachSetInItsOwnWords) {
         Sentences{"新規ゲーム (Ctrl+N) で始めるか、開く (Ctrl+O) で保存したゲームを続けます。"});
     const Case cases[] = {
         {Language::Japanese,
-         {"You moved  1 to  4 COM の駒を打ちました: COM のバーにあります。",
+         {"YOUR TURN. あなたの目は 3 と 5 です。 移動は 2 回です。 You can move 3 steps.",
+          "サイコロ: 3 と 5。 残り 2 回。 次の移動は 3 の目です。",
+          "You moved  1 to  4 COM の駒を打ちました: COM のバーにあります。",
           "You can move 5 steps.", "You can not move it !! ポイント 2 にあなたの駒はありません。"}},
         {Language::English,
-         {"You moved from point 1 to 4. It hit COM's checker: it is on COM's bar.",
+         {"Your turn. You rolled 3 and 5. You have 2 moves. You can move 3 steps.",
+          "Dice: 3 and 5. 2 moves left. The next move plays the 3.",
+          "You moved from point 1 to 4. It hit COM's checker: it is on COM's bar.",
           "You can move 5 steps.",
           "You cannot move that checker! Point 2 holds none of your checkers."}},
         {Language::German,
-         {"Du ziehst von Feld 1 nach 4. Das schlägt einen Stein von COM: er steht auf der Bar von "
+         {"Du bist am Zug. Du hast 3 und 5 gewürfelt. Du hast 2 Züge. Du kannst 3 Felder ziehen.",
+          "Würfel: 3 und 5. Noch 2 Züge. Der nächste Zug spielt die 3.",
+          "Du ziehst von Feld 1 nach 4. Das schlägt einen Stein von COM: er steht auf der Bar von "
           "COM.",
           "Du kannst 5 Felder ziehen.",
           "Diesen Stein kannst du nicht ziehen! Auf Feld 2 steht kein Stein von dir."}},
     };
     for (const Case& c : cases) {
         const TextSetScope set(c.set);
-        playerTurn({.mine = "0:2 11:5", .coms = "20:1", .dice = {3, 5}});
+        // COM cannot move; then the player's roll.
+        playerTurn({.mine = "17:2 18:2 20:11", .coms = "0:15"});
+        comRollsOn(6, 5);
         forget();
+        playerRollsOn(3, 5);
+        playerTurn({.mine = "0:2 11:5", .coms = "20:1", .dice = {3, 5}});
+        press(Key::DiceState);
         pf.send(Event::click(Control::PLACE, 0));
         pf.send(Event::click(Control::PLACE, 20 * 1));
         EXPECT_EQ(heard(), c.said);

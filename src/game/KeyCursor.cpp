@@ -106,8 +106,7 @@ std::optional<Event> pressKey(Cursor& c, int key) {
     if (k == Key::Pass) return Event::dblClick(Part{Part::Die, 0});
     if (k == Key::Activate) return Event::click(at);
     c.at = step(at, k);
-    // The mouse over the part the cursor reached; over the dice it shows no outline either.
-    if (c.at.kind == Part::Die) return {};
+    // The mouse over the part the cursor reached: the landing outline follows it.
     return Event::mouseMove(c.at);
 }
 

@@ -15,6 +15,10 @@ std::string joinSentences(std::initializer_list<std::string_view> sentences) {
     return out;
 }
 
+std::string spokenCount(const Plural& text, int n) {
+    return fillText(text(static_cast<unsigned long>(n < 0 ? -n : n)), {std::to_string(n)});
+}
+
 int myPips(const GameState& s) {
     int pips = 25 * s.myBar;
     for (int j = 0; j < kPoints; ++j)

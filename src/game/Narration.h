@@ -7,11 +7,16 @@
 #include <vector>
 
 #include "core/GameState.h"
+#include "core/Texts.h"
 
 namespace tavorin {
 
 // The sentences in order, one blank between them; empty ones are left out.
 std::string joinSentences(std::initializer_list<std::string_view> sentences);
+
+// A counting text of the screen reader's for n: its number plain, whatever style the board's
+// messages write numbers in.
+std::string spokenCount(const Plural& text, int n);
 
 // How far each side still has to travel: every checker's distance to the edge of its home
 // board, a checker on the bar counting 25.

@@ -26,7 +26,7 @@ std::string MainForm::diceText() const {
     if (!isDie(d0) || !isDie(d1)) return std::string(t.a11yNoDie);
     const std::string dice = fillText(t.a11yDice, {std::to_string(d0), std::to_string(d1)});
     if (phase() != Phase::PlayerMoves) return joinSentences({dice, ui.Label1.text});
-    return joinSentences({dice, t.count(t.a11yMovesLeft, st.movesLeft),
+    return joinSentences({dice, spokenCount(t.a11yMovesLeft, st.movesLeft),
                           fillText(t.a11yDieToPlay, {std::to_string(d0)})});
 }
 

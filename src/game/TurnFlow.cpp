@@ -82,7 +82,7 @@ void MainForm::Timer3_Timer() {
     const Texts& t = texts();
     say({ui.Label1.text,
          fillText(t.a11yYouRolled, {std::to_string(st.die1), std::to_string(st.die2)}),
-         t.count(t.a11yMovesToPlay, st.movesLeft), ui.Label2.text});
+         spokenCount(t.a11yMovesToPlay, st.movesLeft), ui.Label2.text});
 }
 
 // Before the first move the two dice change places.
