@@ -314,37 +314,49 @@ void BoardAnnouncer::tellFocus() {
 }
 
 void BoardAnnouncer::announce() {
-    BoardView* view = view_;
     if (!listening()) {
         names_.clear();  // told afresh when a reader comes
         notices_.drop();
         return;
     }
-    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(view);
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(view_);
     if (!board) return;
+    const std::vector<bool> changed = tellNames(board);
+    tellFocusChange(board, changed);
+}
+
+// Sends the name changes since the last call, and a label's new text as text; the parts whose
+// name changed.
+std::vector<bool> BoardAnnouncer::tellNames(QAccessibleInterface* board) {
     const bool first = names_.empty();
     names_.resize(boardParts().size());
     const QString boardNow = board->text(QAccessible::Name);
     if (!first && boardNow != board_) send(board, QAccessible::NameChanged);
     board_ = boardNow;
     std::vector<bool> changed(names_.size());
-    for (int n = 0; n < static_cast<int>(names_.size()); ++n) {
-        QAccessibleInterface* part = board->child(n);
+    for (size_t n = 0; n < names_.size(); ++n) {
+        QAccessibleInterface* part = board->child(static_cast<int>(n));
         const QString now = part->text(QAccessible::Name);
-        QString& was = names_[static_cast<size_t>(n)];
+        QString& was = names_[n];
         if (!first && now != was) {
-            changed[static_cast<size_t>(n)] = true;
+            changed[n] = true;
             send(part, QAccessible::NameChanged);
-            if (boardParts()[static_cast<size_t>(n)].kind == Part::Label) {
-                // A label's new text is read out as it comes: COM's move, the prompt, the win.
+            if (boardParts()[n].kind == Part::Label) {
+                // For readers that follow a label's text; Orca speaks the game's sentences
+                // from the notices instead.
                 QAccessibleTextUpdateEvent text(part, 0, was, now);
                 send(&text);
             }
         }
         was = now;
     }
-    const int focused = focusedPart(view);
-    const Part cursor = view->model().cursor.at;
+    return changed;
+}
+
+void BoardAnnouncer::tellFocusChange(QAccessibleInterface* board,
+                                     const std::vector<bool>& changed) {
+    const int focused = focusedPart(view_);
+    const Part cursor = view_->model().cursor.at;
     // The part under the cursor changed while the cursor stayed: the reader hears its new name
     // (the point just moved from, the die after an exchange), which a name change of the focus
     // does not carry to it.

@@ -10,6 +10,7 @@
 #include "game/KeyCursor.h"
 
 class QAccessibleEvent;
+class QAccessibleInterface;
 
 namespace tavorin {
 
@@ -36,8 +37,10 @@ public:
     const Notices& notices() const { return notices_; }
 
 private:
-    void noticeChanged(int slot, bool showing);
+    std::vector<bool> tellNames(QAccessibleInterface* board);
+    void tellFocusChange(QAccessibleInterface* board, const std::vector<bool>& changed);
     void tellFocus();
+    void noticeChanged(int slot, bool showing);
 
     BoardView* view_;
     Notices notices_;
