@@ -27,6 +27,7 @@ stop_desktop() {
     DESKTOP_PIDS=()
 }
 trap 'stop_desktop; cleanup' EXIT
+trap 'exit 143' TERM INT  # a timeout's signal also ends the desktop
 
 # A home of its own: Orca's and speech-dispatcher's settings are their defaults, and nothing of
 # the person running the tests is read or written.
