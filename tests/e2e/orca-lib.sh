@@ -66,7 +66,7 @@ start_desktop() {
         fail "speech-dispatcher did not start: $(cat "$WORK/speechd.log")"
     # Orca speaks its own words in English whatever the game's language. Its debug log is written
     # line by line only to a terminal: script gives it one and keeps what it writes there.
-    LANG=C.UTF-8 LANGUAGE= LC_ALL= script --quiet --flush --return \
+    LANG=C.UTF-8 LANGUAGE='' LC_ALL='' script --quiet --flush --return \
         --command "orca --debug-file=/dev/tty" "$ORCA_LOG" >"$WORK/orca.out" 2>&1 </dev/null &
     DESKTOP_PIDS+=($!)
     wait_for 60 orca_up || fail "Orca did not start: $(tail -n 20 "$WORK/orca.out")"

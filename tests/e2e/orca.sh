@@ -51,9 +51,9 @@ play_a_move() {
 
 play_turn_pair() {
     local set=$1 prompt
-    export LANG=$set LC_ALL= LC_MESSAGES= LANGUAGE=
+    export LANG=$set LC_ALL='' LC_MESSAGES='' LANGUAGE=''
     export TAVORIN_TRACE=$WORK/trace.$set
-    TITLE=$("$FIXTURE" text windowTitle)
+    TITLE=$("$FIXTURE" text windowTitle)  # what start_game waits for
     prompt=$(lead stepsToMove:9)
     refused=$("$FIXTURE" text refused)
     you=$(lead youMoved)
