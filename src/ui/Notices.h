@@ -3,7 +3,8 @@
 // it becomes showing; with Qt 6.4 nothing else the board could send reaches its speech (a
 // label's text change is dropped, and a name change of the focus reaches it without the name).
 // The sentences said in one burst are joined into one notice, so one does not cut the next
-// short; a ring of notices keeps each one's text until the reader has read it, however late.
+// short; a ring of notices keeps each one's text until kRing more have shown, so a reader that
+// runs late still reads the text it was told of.
 #include <QObject>
 #include <QString>
 #include <QStringList>
