@@ -4,6 +4,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <vector>
 
@@ -31,9 +33,22 @@ void listen(QAccessibleEvent* e) {
     heard.push_back(h);
 }
 
+// The last focus told: what a reader presents.
+QString lastFocus() {
+    for (auto it = heard.rbegin(); it != heard.rend(); ++it)
+        if (it->type == QAccessible::Focus) return it->name;
+    return {};
+}
+
 bool heardEvent(QAccessible::Event type, const QString& name) {
     for (const Heard& h : heard)
         if (h.type == type && h.name == name) return true;
+    return false;
+}
+
+bool heardShown(const QString& text) {
+    for (const Heard& h : heard)
+        if (h.type == QAccessible::ObjectShow && h.name == text) return true;
     return false;
 }
 
@@ -57,6 +72,14 @@ struct WindowedGame {
     }
     QAccessibleInterface* part(Part s) const { return board->child(partIndex(s)); }
     QString name(Part s) const { return part(s)->text(QAccessible::Name); }
+    QAccessibleInterface* point(int shown) const { return part({Part::Point, shown - 1}); }
+    // A position in the player's turn, shown and told as the window shows it.
+    void position(const Position& p) {
+        FormProbe::setPosition(f, p);
+        FormProbe::refreshBoard(f);
+        w.sync();
+        heard.clear();
+    }
     void key(Qt::Key k) { QTest::keyClick(w.view(), k); }
 };
 
@@ -68,7 +91,7 @@ TEST(AccessibleBoard, TitleSaysWhatToDoNext) {
     WindowedGame g;
     ASSERT_NE(g.board, nullptr);
     EXPECT_EQ(g.board->text(QAccessible::Name), q(texts().a11yTitleHint));
-    EXPECT_EQ(g.board->childCount(), 33);
+    EXPECT_EQ(g.board->childCount(), 33 + Notices::kRing);  // the parts, then the notices
     EXPECT_TRUE(g.w.view()->hasFocus());
     for (int n = 0; n < g.board->childCount(); ++n)
         EXPECT_TRUE(g.board->child(n)->state().invisible) << n;  // no board yet
@@ -103,6 +126,18 @@ TEST(AccessibleBoard, PartsAreNamedByWhatTheyHoldAndFollowTheGame) {
         EXPECT_EQ(g.board->indexOfChild(g.board->child(n)), n);
     }
     EXPECT_EQ(g.board->child(31)->textInterface()->text(0, 3), "You");
+    // What Enter reaches is a list item, whose role Orca leaves unsaid after each name; the rest
+    // is only read.
+    const std::pair<Part, QAccessible::Role> roles[] = {
+        {{Part::Point, 5}, QAccessible::ListItem},
+        {{Part::Bar, 0}, QAccessible::ListItem},
+        {{Part::Die, 0}, QAccessible::ListItem},
+        {{Part::ComBar, 0}, QAccessible::StaticText},
+        {{Part::YourTray, 0}, QAccessible::StaticText},
+        {{Part::Label, 0}, QAccessible::StaticText},
+    };
+    for (const auto& [p, role] : roles)
+        EXPECT_EQ(g.part(p)->role(), role) << g.name(p).toStdString();
     // Each point answers where it lies on the screen.
     const QRect p6 = g.part({Part::Point, 5})->rect();
     EXPECT_EQ(g.board->childAt(p6.center().x(), p6.center().y()), g.part({Part::Point, 5}));
@@ -129,6 +164,8 @@ TEST(AccessibleBoard, PartsAreNamedByWhatTheyHoldAndFollowTheGame) {
     for (const Heard& h : heard)
         told |= h.type == QAccessible::TextUpdated && h.text == moved;
     EXPECT_TRUE(told) << "the new message was not sent as a text update";
+    // The point under the cursor now holds one: a reader hears it without moving the cursor.
+    EXPECT_TRUE(QTest::qWaitFor([] { return heardShown("Point 1: 1 of your checkers."); }, 2000));
 
     // Tab walks on in reading order; the focus follows onto the dice.
     heard.clear();
@@ -136,6 +173,123 @@ TEST(AccessibleBoard, PartsAreNamedByWhatTheyHoldAndFollowTheGame) {
     EXPECT_TRUE(heardEvent(QAccessible::Focus, g.name({Part::Bar, 0})));
     g.key(Qt::Key_D);
     EXPECT_EQ(g.board->focusChild(), g.part({Part::Die, 0}));
+}
+
+// The notice showing now, as the reader finds it among the board's children.
+QString shownNotice(QAccessibleInterface* board) {
+    for (int n = board->childCount() - 1; n >= 0; --n) {
+        QAccessibleInterface* c = board->child(n);
+        if (c->role() == QAccessible::Notification && !c->state().invisible)
+            return c->text(QAccessible::Name);
+    }
+    return {};
+}
+
+TEST(AccessibleBoard, APressOnAPartIsAClickOnThatPart) {
+    const TextSetScope english(Language::English);
+    WindowedGame g;
+    startedGame(g.pf);
+    struct Row {
+        Part press;
+        Position before;
+        Part changed;  // the part whose name the press changes
+        QString after;
+    };
+    const Row rows[] = {
+        // Point 12 is no picture slot 12: its checker moves, not point 1's.
+        {{Part::Point, 11},
+         {.mine = "0:2 11:2", .coms = "0:2", .dice = {3, 4}},
+         {Part::Point, 11},
+         "Point 12: 1 of your checkers"},
+        {{Part::Bar, 0},
+         {.mine = "0:2", .coms = "0:2", .myBar = 1, .dice = {3, 4}},
+         {Part::Point, 2},
+         "Point 3: 1 of your checkers"},
+        {{Part::Die, 1}, {.mine = "0:2", .coms = "0:2", .dice = {3, 4}}, {Part::Die, 0}, "Die: 4"},
+    };
+    for (const Row& r : rows) {
+        g.position(r.before);
+        QAccessibleActionInterface* act = g.part(r.press)->actionInterface();
+        ASSERT_NE(act, nullptr) << g.name(r.press).toStdString();
+        act->doAction(act->actionNames().value(0));
+        g.w.sync();
+        EXPECT_EQ(g.name(r.changed), r.after) << g.name(r.press).toStdString();
+    }
+    EXPECT_EQ(g.name({Part::Point, 0}), "Point 1: 2 of your checkers");
+}
+
+TEST(AccessibleBoard, TheFocusIsToldWheneverTheBoardHasTheKeyboard) {
+    WindowedGame g;
+    startedGame(g.pf);
+    g.w.sync();
+    // The game's board replaces the title's hint, and the cursor's place, point 13, has the
+    // focus before any key is pressed.
+    EXPECT_TRUE(heardEvent(QAccessible::NameChanged, q(texts().a11yBoard)));
+    const QString thirteen = g.name({Part::Point, 12});
+    EXPECT_EQ(g.board->focusChild(), g.point(13));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lastFocus() == thirteen; }, 2000));
+
+    // A menu takes the keyboard: no part is focused meanwhile.
+    QMenu* menu = g.w.menuBar()->actions().value(0)->menu();
+    ASSERT_NE(menu, nullptr);
+    menu->popup(g.w.mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    QApplication::setActiveWindow(menu);
+    menu->setFocus();
+    EXPECT_EQ(g.board->focusChild(), nullptr);
+    EXPECT_FALSE(g.point(13)->state().focused);
+
+    // The keyboard comes back to the cursor where it was: the reader is told again.
+    heard.clear();
+    menu->close();
+    QApplication::setActiveWindow(&g.w);
+    g.w.view()->setFocus();
+    EXPECT_EQ(g.board->focusChild(), g.point(13));
+    // Told after the pass in which the board got the keyboard: the toolkit tells of the board
+    // widget's own focus only then (through the bridge, which the offscreen platform lacks),
+    // and a reader follows the focus told last.
+    EXPECT_TRUE(heard.empty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lastFocus() == thirteen; }, 2000));
+}
+
+TEST(AccessibleBoard, SentencesSaidTogetherAreShownAsOneNoticeAndEachNoticeKeepsItsText) {
+    WindowedGame g;
+    startedGame(g.pf);
+    g.w.sync();
+    BoardAnnouncer& voice = g.w.view()->announcer();
+    auto shownAs = [&](const QString& text) {
+        return QTest::qWaitFor([&] { return heardShown(text); }, 2000);
+    };
+    heard.clear();
+    voice.say("COM moved from point 24 to 18.");
+    voice.say("It hit your checker.");
+    voice.say("Point 18: empty");  // a name: it ends as a sentence
+    const QString burst = "COM moved from point 24 to 18. It hit your checker. Point 18: empty.";
+    EXPECT_TRUE(shownAs(burst));
+    EXPECT_EQ(shownNotice(g.board), burst);
+    // Each later sentence shows in a notice of its own; the one before hides with its text, as
+    // a reader that is late may still read it.
+    for (int n = 1; n <= Notices::kRing; ++n) {
+        const QString sentence = "Sentence " + QString::number(n) + ".";
+        voice.say(sentence);
+        EXPECT_TRUE(shownAs(sentence)) << n;
+        EXPECT_EQ(shownNotice(g.board), sentence);
+    }
+    QStringList kept;
+    int showing = 0;
+    for (int n = 0; n < g.board->childCount(); ++n) {
+        QAccessibleInterface* c = g.board->child(n);
+        if (c->role() != QAccessible::Notification) continue;
+        kept << c->text(QAccessible::Name);
+        showing += !c->state().invisible;
+    }
+    EXPECT_EQ(showing, 1);
+    int hidden = 0;  // told, so that the next showing is news to the reader
+    for (const Heard& h : heard)
+        hidden += h.type == QAccessible::ObjectHide && h.name.startsWith("Sentence ");
+    EXPECT_EQ(hidden, Notices::kRing - 1);
+    kept.sort();
+    EXPECT_EQ(kept, QStringList({"Sentence 1.", "Sentence 2.", "Sentence 3.", "Sentence 4."}));
 }
 
 }  // namespace

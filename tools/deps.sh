@@ -6,7 +6,7 @@ BUILD_PACKAGES="g++ cmake make pkg-config gettext qt6-base-dev qt6-translations-
   fonts-wqy-microhei"
 TEST_PACKAGES="xvfb xdotool x11-utils imagemagick googletest libgtest-dev libbenchmark-dev
   clang clang-format desktop-file-utils appstream sox strace python3 weston qt6-wayland
-  dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0"
+  dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 orca speech-dispatcher openbox bsdutils"
 # ./package builds the Debian package with debhelper, running the suites that need no display
 # (googletest).
 PACKAGE_PACKAGES="build-essential debhelper dpkg-dev libgtest-dev"

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QHash>
+#include <QTimer>
 #include <utility>
 
 #include "BoardView.h"
@@ -88,6 +89,37 @@ private:
     int n_;
 };
 
+// One notice of the ring: spoken by the reader when it becomes showing, never painted.
+class NoticeInterface : public QAccessibleInterface {
+public:
+    NoticeInterface(BoardInterface* board, int slot) : board_(board), slot_(slot) {}
+
+    bool isValid() const override;
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QVector<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+        QAccessible::Relation) const override {
+        return {};
+    }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override;
+
+private:
+    const Notices& notices() const;
+
+    BoardInterface* board_;
+    int slot_;
+};
+
 class BoardInterface : public QAccessibleWidget {
 public:
     explicit BoardInterface(BoardView* v) : QAccessibleWidget(v, QAccessible::Client) {}
@@ -104,16 +136,21 @@ public:
             return onTitle(view()) ? QString() : qstr(std::string(texts().a11yBoardHelp));
         return QAccessibleWidget::text(t);
     }
-    int childCount() const override { return static_cast<int>(boardParts().size()); }
+    // The parts, then the notices.
+    int childCount() const override { return partCount() + Notices::kRing; }
     QAccessibleInterface* child(int n) const override {
         if (n < 0 || n >= childCount()) return nullptr;
         auto it = ids_.find(n);
         if (it == ids_.end()) {
-            auto* part = new PartInterface(const_cast<BoardInterface*>(this), n);
-            it = ids_.insert(n, QAccessible::registerAccessibleInterface(part));
+            auto* self = const_cast<BoardInterface*>(this);
+            QAccessibleInterface* made =
+                n < partCount() ? static_cast<QAccessibleInterface*>(new PartInterface(self, n))
+                                : new NoticeInterface(self, n - partCount());
+            it = ids_.insert(n, QAccessible::registerAccessibleInterface(made));
         }
         return QAccessible::accessibleInterface(*it);
     }
+    QAccessibleInterface* notice(int slot) const { return child(partCount() + slot); }
     int indexOfChild(const QAccessibleInterface* c) const override {
         for (auto it = ids_.begin(); it != ids_.end(); ++it)
             if (QAccessible::accessibleInterface(*it) == c) return it.key();
@@ -125,7 +162,7 @@ public:
     }
     QAccessibleInterface* childAt(int x, int y) const override {
         const QPoint p = view()->mapFromGlobal(QPoint(x, y));
-        for (int n = childCount() - 1; n >= 0; --n)
+        for (int n = partCount() - 1; n >= 0; --n)
             if (partRect(view()->model(), boardParts()[static_cast<size_t>(n)])
                     .contains(p.x(), p.y()))
                 return child(n);
@@ -133,6 +170,8 @@ public:
     }
 
 private:
+    static int partCount() { return static_cast<int>(boardParts().size()); }
+
     mutable QHash<int, QAccessible::Id> ids_;
 };
 
@@ -147,6 +186,28 @@ QAccessibleInterface* PartInterface::parent() const {
 }
 const BoardView* PartInterface::view() const {
     return board_->view();
+}
+
+bool NoticeInterface::isValid() const {
+    return board_->isValid();
+}
+QWindow* NoticeInterface::window() const {
+    return board_->window();
+}
+QAccessibleInterface* NoticeInterface::parent() const {
+    return board_;
+}
+const Notices& NoticeInterface::notices() const {
+    return board_->view()->announcer().notices();
+}
+QString NoticeInterface::text(QAccessible::Text t) const {
+    return t == QAccessible::Name ? notices().text(slot_) : QString();
+}
+QAccessible::State NoticeInterface::state() const {
+    QAccessible::State s;
+    s.readOnly = true;
+    s.invisible = !notices().showing(slot_);
+    return s;
 }
 
 QString PartInterface::text(QAccessible::Text t) const {
@@ -164,7 +225,7 @@ QRect PartInterface::rect() const {
 
 QAccessible::Role PartInterface::role() const {
     if (part().kind == Part::Label) return QAccessible::StaticText;
-    return reachable() ? QAccessible::Button : QAccessible::StaticText;
+    return reachable() ? QAccessible::ListItem : QAccessible::StaticText;
 }
 
 QAccessible::State PartInterface::state() const {
@@ -233,36 +294,82 @@ void BoardAnnouncer::setListener(Listener l) {
     listener() = std::move(l);
 }
 
-void BoardAnnouncer::announce(BoardView* view) {
+BoardAnnouncer::BoardAnnouncer(BoardView* view)
+    : view_(view), notices_([this](int slot, bool showing) { noticeChanged(slot, showing); }) {}
+
+void BoardAnnouncer::say(const QString& sentence) {
+    if (listening()) notices_.say(sentence);
+}
+
+void BoardAnnouncer::noticeChanged(int slot, bool showing) {
+    auto* board = static_cast<BoardInterface*>(QAccessible::queryAccessibleInterface(view_));
+    if (board)
+        send(board->notice(slot), showing ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+}
+
+void BoardAnnouncer::tellFocus() {
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(view_);
+    const int focused = focusedPart(view_);
+    if (board && focused >= 0 && listening()) send(board->child(focused), QAccessible::Focus);
+}
+
+void BoardAnnouncer::announce() {
     if (!listening()) {
         names_.clear();  // told afresh when a reader comes
+        notices_.drop();
         return;
     }
-    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(view);
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(view_);
     if (!board) return;
+    const std::vector<bool> changed = tellNames(board);
+    tellFocusChange(board, changed);
+}
+
+// Sends the name changes since the last call, and a label's new text as text; the parts whose
+// name changed.
+std::vector<bool> BoardAnnouncer::tellNames(QAccessibleInterface* board) {
     const bool first = names_.empty();
     names_.resize(boardParts().size());
     const QString boardNow = board->text(QAccessible::Name);
     if (!first && boardNow != board_) send(board, QAccessible::NameChanged);
     board_ = boardNow;
-    for (int n = 0; n < static_cast<int>(names_.size()); ++n) {
-        QAccessibleInterface* part = board->child(n);
+    std::vector<bool> changed(names_.size());
+    for (size_t n = 0; n < names_.size(); ++n) {
+        QAccessibleInterface* part = board->child(static_cast<int>(n));
         const QString now = part->text(QAccessible::Name);
-        QString& was = names_[static_cast<size_t>(n)];
+        QString& was = names_[n];
         if (!first && now != was) {
+            changed[n] = true;
             send(part, QAccessible::NameChanged);
-            if (boardParts()[static_cast<size_t>(n)].kind == Part::Label) {
-                // A label's new text is read out as it comes: COM's move, the prompt, the win.
+            if (boardParts()[n].kind == Part::Label) {
+                // For readers that follow a label's text; Orca speaks the game's sentences
+                // from the notices instead.
                 QAccessibleTextUpdateEvent text(part, 0, was, now);
                 send(&text);
             }
         }
         was = now;
     }
-    const int focused = focusedPart(view);
-    const Part cursor = view->model().cursor.at;
-    if (focused >= 0 && (!focused_ || !(cursor == cursor_)))
+    return changed;
+}
+
+void BoardAnnouncer::tellFocusChange(QAccessibleInterface* board,
+                                     const std::vector<bool>& changed) {
+    const int focused = focusedPart(view_);
+    const Part cursor = view_->model().cursor.at;
+    // The part under the cursor changed while the cursor stayed: the reader hears its new name
+    // (the point just moved from, the die after an exchange), which a name change of the focus
+    // does not carry to it.
+    if (focused >= 0 && focused_ && cursor == cursor_ && changed[static_cast<size_t>(focused)])
+        say(board->child(focused)->text(QAccessible::Name));
+    if (focused >= 0 && !focused_) {
+        // The keyboard came back to the board: the toolkit tells of the board's own focus once
+        // this handler is done, and the part's must come after it, or the reader stays on the
+        // board.
+        QTimer::singleShot(0, &notices_, [this] { tellFocus(); });
+    } else if (focused >= 0 && !(cursor == cursor_)) {
         send(board->child(focused), QAccessible::Focus);
+    }
     focused_ = focused >= 0;
     cursor_ = cursor;
 }

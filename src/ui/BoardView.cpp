@@ -174,7 +174,7 @@ void BoardView::paintFocusRing(QPainter& painter) {
 }
 
 void BoardView::refresh() {
-    announcer_.announce(this);
+    announcer_.announce();
     const uint64_t now = fingerprint(model_);
     if (now == shown_) return;
     shown_ = now;
@@ -195,13 +195,13 @@ bool BoardView::focusNextPrevChild(bool /*next*/) {
 void BoardView::focusInEvent(QFocusEvent* e) {
     QWidget::focusInEvent(e);
     update();
-    announcer_.announce(this);
+    announcer_.announce();
 }
 
 void BoardView::focusOutEvent(QFocusEvent* e) {
     QWidget::focusOutEvent(e);
     update();
-    announcer_.announce(this);
+    announcer_.announce();
 }
 
 namespace {

@@ -25,6 +25,7 @@ public:
     const MainModel& model() const { return model_; }
     // An event of the board's own, as its mouse and keys give it.
     void deliver(const Event& e) { sink_(e); }
+    BoardAnnouncer& announcer() { return announcer_; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -50,7 +51,7 @@ private:
     uint64_t shown_ = 0;  // a fingerprint of what was last asked to be painted
     Slot pressed_;
     bool afterDouble_ = false;
-    BoardAnnouncer announcer_;
+    BoardAnnouncer announcer_{this};
 };
 
 }  // namespace tavorin

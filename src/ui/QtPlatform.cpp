@@ -195,7 +195,14 @@ std::string QtPlatform::fileDialog(bool save, const std::string& title, const Fi
     dialog.setDefaultSuffix(QString());
     if (save) dialog.selectFile(QString::fromStdString(proposed));
     dialog.fitToContents();
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return "";
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    // The keyboard goes back to the board, and a screen reader with it: the window manager may
+    // give the window the keyboard while the closing dialog still blocks it, and the toolkit
+    // then never takes the window for active.
+    QTimer::singleShot(0, window_.get(), [w = window_.get()] {
+        if (!w->isActiveWindow() && w->isVisible()) QApplication::setActiveWindow(w);
+    });
+    if (!chosen) return "";
     return dialog.selectedFiles().first().toStdString();
 }
 
@@ -241,6 +248,7 @@ void QtPlatform::timerChanged(TimerId id, bool enabled, int intervalMs) {
 // The sentence, for the screen reader; the trace's "say" lines are what it was given.
 void QtPlatform::say(const std::string& sentence) {
     trace("say " + sentence);
+    if (window_) window_->view()->announcer().say(QString::fromStdString(sentence));
 }
 
 }  // namespace tavorin
