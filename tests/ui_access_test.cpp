@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -271,6 +272,7 @@ TEST(AccessibleBoard, SentencesSaidTogetherAreShownAsOneNoticeAndEachNoticeKeeps
     // a reader that is late may still read it.
     for (int n = 1; n <= Notices::kRing; ++n) {
         const QString sentence = "Sentence " + QString::number(n) + ".";
+        voice.keyPressed();  // the reader has moved on: nothing waits for the notice's end
         voice.say(sentence);
         EXPECT_TRUE(shownAs(sentence)) << n;
         EXPECT_EQ(shownNotice(g.board), sentence);
@@ -290,6 +292,50 @@ TEST(AccessibleBoard, SentencesSaidTogetherAreShownAsOneNoticeAndEachNoticeKeeps
     EXPECT_EQ(hidden, Notices::kRing - 1);
     kept.sort();
     EXPECT_EQ(kept, QStringList({"Sentence 1.", "Sentence 2.", "Sentence 3.", "Sentence 4."}));
+}
+
+// Orca stops a notice for whatever it speaks next: a sentence said while the notice before is
+// still being read waits for the reading's end, unless that is far off or a key was pressed
+// meanwhile, which the reader answers anyway.
+TEST(AccessibleBoard, ASentenceWaitsForTheNoticeBeforeToBeReadOutIfThatIsNear) {
+    WindowedGame g;
+    startedGame(g.pf);
+    g.w.sync();
+    BoardAnnouncer& voice = g.w.view()->announcer();
+    const QString move = "You moved from point 12 to 17.";
+    const QString hit = move + " It hit COM's checker: it is on COM's bar. Point 12: empty.";
+    const QString prompt = "You can move 3 steps.";
+    struct Case {
+        const char* what;
+        QString first;
+        bool key;
+        bool held;
+    };
+    const Case cases[] = {
+        {"the move is read out first", move, false, true},
+        {"a key pressed meanwhile", move, true, false},
+        {"a long notice is cut", hit, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        heard.clear();
+        voice.keyPressed();
+        voice.say(c.first);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return heardShown(c.first); }, 2000));
+        QElapsedTimer since;
+        since.start();
+        QTest::qWait(600);  // the checker travels
+        voice.say(prompt);
+        if (c.key) voice.keyPressed();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return heardShown(prompt); }, 4000));
+        const qint64 shownAfter = since.elapsed();
+        if (c.held) {
+            EXPECT_GE(shownAfter, Notices::readingMs(c.first) - 100);
+            EXPECT_LE(shownAfter, Notices::readingMs(c.first) + 400);
+        } else {
+            EXPECT_LT(shownAfter, 600 + 400);
+        }
+    }
 }
 
 }  // namespace

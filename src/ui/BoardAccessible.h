@@ -34,6 +34,8 @@ public:
     void announce();
     // A sentence for the screen reader to speak, soon and in order.
     void say(const QString& sentence);
+    // A key was pressed: the reader speaks over the notice showing.
+    void keyPressed() { notices_.interrupted(); }
     const Notices& notices() const { return notices_; }
 
 private:

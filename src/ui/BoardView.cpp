@@ -182,6 +182,7 @@ void BoardView::refresh() {
 }
 
 void BoardView::keyPressEvent(QKeyEvent* e) {
+    announcer_.keyPressed();
     const std::optional<Key> k = boardKey(e);
     if (!k) return QWidget::keyPressEvent(e);
     sink_(Event::key(*k));
