@@ -6,14 +6,17 @@
 namespace tavorin {
 
 QString setFamily(Language language) {
-    // The game brings IPAPGothic for the Japanese words and WenQuanYi Micro Hei for the Chinese
-    // and Korean ones; the desktop's Latin, Cyrillic and Arabic letters serve the rest.
+    // The game brings IPAPGothic for the Japanese words, WenQuanYi Micro Hei for the Chinese and
+    // Korean ones and DejaVu Sans for the Arabic ones, which the desktop's first sans-serif face
+    // may lack; the desktop's Latin and Cyrillic letters serve the rest.
     switch (language) {
         case Language::Japanese:
             return "IPAPGothic";
         case Language::SimplifiedChinese:
         case Language::Korean:
             return "WenQuanYi Micro Hei";
+        case Language::Arabic:
+            return "DejaVu Sans";
         default:
             return "";
     }
