@@ -269,7 +269,7 @@ TEST_F(EnglishVoiceTest, ComsLastBearOffThenItsWin) {
     const Sentences s = heard();
     ASSERT_GE(s.size(), 2u);
     EXPECT_EQ(s[s.size() - 2], "COM bore off from point 1.");
-    EXPECT_EQ(s.back(), "Game over COM wins! The next game starts in 5 seconds.");
+    EXPECT_EQ(s.back(), "Game over. COM wins! The next game starts in 5 seconds.");
 }
 
 TEST_F(EnglishVoiceTest, ReviewKeys) {
@@ -333,7 +333,7 @@ TEST_F(VoiceTest, EachSetInItsOwnWords) {
         {Language::Japanese,
          {"YOUR TURN. あなたの目は 3 と 5 です。 移動は 2 回です。 You can move 3 steps.",
           "サイコロ: 3 と 5。 残り 2 回。 次の移動は 3 の目です。",
-          "You moved  1 to  4 COM の駒を打ちました: COM のバーにあります。",
+          "You moved  1 to  4. COM の駒を打ちました: COM のバーにあります。",
           "You can move 5 steps.", "You can not move it !! ポイント 2 にあなたの駒はありません。"}},
         {Language::English,
          {"Your turn. You rolled 3 and 5. You have 2 moves. You can move 3 steps.",

@@ -1,5 +1,7 @@
 #include "Narration.h"
 
+#include <cctype>
+
 #include "Model.h"
 #include "core/Texts.h"
 
@@ -9,6 +11,9 @@ std::string joinSentences(std::initializer_list<std::string_view> sentences) {
     std::string out;
     for (std::string_view s : sentences) {
         if (s.empty()) continue;
+        // A board label without a stop of its own ("YOUR TURN") ends as a sentence, so the
+        // voice pauses before what follows it.
+        if (!out.empty() && std::isalnum(static_cast<unsigned char>(out.back()))) out += '.';
         if (!out.empty()) out += ' ';
         out += s;
     }
