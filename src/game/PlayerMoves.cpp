@@ -34,8 +34,8 @@ void MainForm::PLACE_Click(int index) {
         case PlayerMove::BearOff:
             bearOffPlayer(p);
             handOverIfDone();
-            sayWhatComesNext();
-            break;
+            sayWhatComesNext();  // after the hand-over: the listener hears who plays on
+            return;
     }
     handOverIfDone();
 }

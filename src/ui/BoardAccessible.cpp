@@ -28,12 +28,11 @@ int focusedPart(const BoardView* v) {
 
 class BoardInterface;
 
-// One part of the board. Not a QObject: the board's interface owns it and answers for it.
-class PartInterface : public QAccessibleInterface,
-                      public QAccessibleActionInterface,
-                      public QAccessibleTextInterface {
+// A child of the board without children of its own. Not a QObject: the board's interface owns
+// it and answers for it.
+class LeafInterface : public QAccessibleInterface {
 public:
-    PartInterface(BoardInterface* board, int n) : board_(board), n_(n) {}
+    explicit LeafInterface(BoardInterface* board) : board_(board) {}
 
     bool isValid() const override;
     QObject* object() const override { return nullptr; }
@@ -48,8 +47,20 @@ public:
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QString text(QAccessible::Text t) const override;
     void setText(QAccessible::Text, const QString&) override {}
+
+protected:
+    BoardInterface* board_;
+};
+
+// One part of the board.
+class PartInterface : public LeafInterface,
+                      public QAccessibleActionInterface,
+                      public QAccessibleTextInterface {
+public:
+    PartInterface(BoardInterface* board, int n) : LeafInterface(board), n_(n) {}
+
+    QString text(QAccessible::Text t) const override;
     QRect rect() const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
@@ -85,30 +96,15 @@ private:
     QString full() const { return text(QAccessible::Name); }
     const BoardView* view() const;
 
-    BoardInterface* board_;
     int n_;
 };
 
 // One notice of the ring: spoken by the reader when it becomes showing, never painted.
-class NoticeInterface : public QAccessibleInterface {
+class NoticeInterface : public LeafInterface {
 public:
-    NoticeInterface(BoardInterface* board, int slot) : board_(board), slot_(slot) {}
+    NoticeInterface(BoardInterface* board, int slot) : LeafInterface(board), slot_(slot) {}
 
-    bool isValid() const override;
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override;
-    QVector<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
-        QAccessible::Relation) const override {
-        return {};
-    }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return {}; }
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override;
@@ -116,7 +112,6 @@ public:
 private:
     const Notices& notices() const;
 
-    BoardInterface* board_;
     int slot_;
 };
 
@@ -175,28 +170,19 @@ private:
     mutable QHash<int, QAccessible::Id> ids_;
 };
 
-bool PartInterface::isValid() const {
+bool LeafInterface::isValid() const {
     return board_->isValid();
 }
-QWindow* PartInterface::window() const {
+QWindow* LeafInterface::window() const {
     return board_->window();
 }
-QAccessibleInterface* PartInterface::parent() const {
+QAccessibleInterface* LeafInterface::parent() const {
     return board_;
 }
 const BoardView* PartInterface::view() const {
     return board_->view();
 }
 
-bool NoticeInterface::isValid() const {
-    return board_->isValid();
-}
-QWindow* NoticeInterface::window() const {
-    return board_->window();
-}
-QAccessibleInterface* NoticeInterface::parent() const {
-    return board_;
-}
 const Notices& NoticeInterface::notices() const {
     return board_->view()->announcer().notices();
 }
