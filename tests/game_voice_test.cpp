@@ -42,6 +42,23 @@ protected:
     }
     bool press(Key k) { return pf.send(Event::key(k)); }
 
+    // A click in the player's turn at a position, and what the listener is told of it.
+    struct ClickCase {
+        const char* what;
+        Position at;
+        Event click;
+        Sentences said;
+    };
+    template <size_t N>
+    void expectHeard(const ClickCase (&cases)[N]) {
+        for (const ClickCase& c : cases) {
+            playerTurn(c.at);
+            forget();
+            pf.send(c.click);
+            EXPECT_EQ(heard(), c.said) << c.what;
+        }
+    }
+
 private:
     size_t mark_ = 0;
 };
@@ -98,13 +115,7 @@ TEST_F(EnglishVoiceTest, AnOpenedGameSaysTheKeysThenTheRoll) {
 
 // The player's moves, each told before its checker travels, then what comes next.
 TEST_F(EnglishVoiceTest, MovesEntriesAndBearOffs) {
-    struct Case {
-        const char* what;
-        Position at;
-        Event click;
-        Sentences said;
-    };
-    const Case cases[] = {
+    const ClickCase cases[] = {
         {"a move that hits",
          {.mine = "0:2 11:5 16:3 18:5", .coms = "20:1 11:5 16:3 18:5", .dice = {3, 5}},
          Event::click(Control::PLACE, 0),
@@ -132,22 +143,11 @@ TEST_F(EnglishVoiceTest, MovesEntriesAndBearOffs) {
          Event::dblClick(Control::DICE, 0),
          {"Rolling the dice. COM's turn."}},
     };
-    for (const Case& c : cases) {
-        playerTurn(c.at);
-        forget();
-        pf.send(c.click);
-        EXPECT_EQ(heard(), c.said) << c.what;
-    }
+    expectHeard(cases);
 }
 
 TEST_F(EnglishVoiceTest, RefusalsTellTheirReason) {
-    struct Case {
-        const char* what;
-        Position at;
-        Event click;
-        Sentences said;
-    };
-    const Case cases[] = {
+    const ClickCase cases[] = {
         {"no checker there",
          {.mine = "0:2", .coms = "0:2", .dice = {3, 5}},
          Event::click(Control::PLACE, 20 * 1),
@@ -177,12 +177,7 @@ TEST_F(EnglishVoiceTest, RefusalsTellTheirReason) {
          Event::click(Control::MED, 0),
          {"You cannot move that checker! Point 3 is held by COM. Your dice roll again."}},
     };
-    for (const Case& c : cases) {
-        playerTurn(c.at);
-        forget();
-        pf.send(c.click);
-        EXPECT_EQ(heard(), c.said) << c.what;
-    }
+    expectHeard(cases);
 }
 
 // COM's turn in one go, every move told, also those a sighted player sees as nothing moving.
