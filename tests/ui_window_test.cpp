@@ -422,16 +422,22 @@ void postClick(QWidget* w, QPoint at) {
                             type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {}));
 }
 
-// A click held in a pause acts in the first pass after it, on its own or before input that came
-// later: the dice exchanged in the pause decide which die a click on a point after it plays.
-TEST(Window, ClickHeldInAPauseActsBeforeLaterInput) {
-    QtPlatform platform("");
+// A started window in the player's turn: two checkers on point 1, the dice 3 and 4.
+MainForm& inPlayersTurn(QtPlatform& platform) {
     platform.start();
     MainForm& f = platform.form();
     f.deliver(Event::command(MenuId::mnuNew));
     test::FormProbe::setPosition(f, {.mine = "0:2", .dice = {3, 4, 0, 0}});
     test::FormProbe::refreshBoard(f);
     platform.window().sync();
+    return f;
+}
+
+// A click held in a pause acts in the first pass after it, on its own or before input that came
+// later: the dice exchanged in the pause decide which die a click on a point after it plays.
+TEST(Window, ClickHeldInAPauseActsBeforeLaterInput) {
+    QtPlatform platform("");
+    MainForm& f = inPlayersTurn(platform);
     BoardView* v = platform.window().view();
     const auto pauseWithDiceClicked = [&] {
         QTimer::singleShot(300, [&] { postClick(v, centreOf(f.model().DICE[0].rect)); });
@@ -464,12 +470,7 @@ TEST(Window, ClickHeldThroughAMenuCommandOrTheWatchdogInAPause) {
     for (const auto& [what, answered] : cases) {
         SCOPED_TRACE(what);
         QtPlatform platform("");
-        platform.start();
-        MainForm& f = platform.form();
-        f.deliver(Event::command(MenuId::mnuNew));
-        test::FormProbe::setPosition(f, {.mine = "0:2", .dice = {3, 4, 0, 0}});
-        test::FormProbe::refreshBoard(f);
-        platform.window().sync();
+        MainForm& f = inPlayersTurn(platform);
         BoardView* v = platform.window().view();
         int afterTheAnswer = -1;
         QTimer::singleShot(200, [&] { postClick(v, centreOf(f.model().DICE[0].rect)); });
